@@ -1,0 +1,38 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+// The user's data directory for the game, following the XDG convention.
+std::string DefaultSaveDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return (std::filesystem::path(data) / "gloamreach").string();
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (std::filesystem::path(home) / ".local" / "share" / "gloamreach").string();
+    }
+    return (std::filesystem::current_path() / "saves").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Gloamreach: a single-player 3D action game (headless build)"};
+    gloam::HeadlessRunOptions options;
+    options.version = GLOAM_VERSION;
+    options.saveDir = DefaultSaveDir();
+    cli.set_version_flag("--version", std::string("gloamreach ") + GLOAM_VERSION);
+    cli.add_option("--frames", options.frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", options.seconds, "Game seconds to run (overrides --frames)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random sources");
+    cli.add_option("--save-dir", options.saveDir, "Directory of the save files");
+    cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
+    CLI11_PARSE(cli, argc, argv);
+    return gloam::RunHeadless(options, std::cout);
+}

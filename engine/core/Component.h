@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Anything attached to a GameObject. The lifecycle hooks are called by the engine, never by game code;
+// each call is inside the engine's error boundary.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+    std::string DebugName() const override;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    // Whether the component itself is switched on; Behaviour and the engine's switchable parts override it.
+    virtual bool IsEnabledSelf() const { return true; }
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyScheduled_; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Application;
+
+    // Engine side of the lifecycle.
+    void Activate();
+    void Deactivate();
+    void Teardown();
+    virtual void AfterEnable() {}
+
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool onEnableCalled_ = false;
+    bool destroyScheduled_ = false;
+    bool tornDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+// The engine log. Warnings and errors go to stderr unless a capture is active; debug lines only when verbose.
+class Log {
+public:
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+
+    static void SetVerbose(bool verbose);
+    static int ErrorCount();
+    static void ResetErrorCount();
+};
+
+// Records every log line while alive; nested captures all record. Tests read `entries`.
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& entries() const { return entries_; }
+    std::vector<std::string> Messages(LogLevel level) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    int Count(LogLevel level) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogEntry> entries_;
+    bool echo_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using engine::Random;
+
+class RandomTest : public gloam::testing::SceneFixture {};
+
+TEST_F(RandomTest, SeededSequencesRepeat) {
+    auto draw = [] {
+        std::vector<float> values;
+        for (int i = 0; i < 8; ++i) values.push_back(Random::value());
+        return values;
+    };
+    Random::InitState(99);
+    auto first = draw();
+    Random::InitState(99);
+    EXPECT_EQ(draw(), first);
+    Random::InitState(100);
+    EXPECT_NE(draw(), first);
+}
+
+TEST_F(RandomTest, RangesKeepTheirBounds) {
+    bool sawTop = false;
+    for (int i = 0; i < 20000; ++i) {
+        int n = Random::Range(0, 3);
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, 3) << "integer ranges exclude their top";
+        sawTop = sawTop || n == 2;
+        float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+        ASSERT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f);
+        ASSERT_LT(engine::SharedRandom::NextDouble(), 1.0);
+        ASSERT_LT(engine::SharedRandom::Next(5, 7), 7);
+    }
+    EXPECT_TRUE(sawTop);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(engine::SharedRandom::Next(4, 2), 4);
+}
+
+}  // namespace

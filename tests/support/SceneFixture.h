@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace gloam::testing {
+
+// A fresh Application per test with a fixed seed and frame time, and a capture of every log line.
+class SceneFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
+
+    explicit SceneFixture(std::uint32_t seed = 1234) : app_(std::make_unique<engine::Application>(Options(seed))) {}
+
+    engine::Application& app() { return *app_; }
+    engine::SceneManager& scenes() { return app_->sceneManager(); }
+
+    void StepFrames(int frames, float frameSeconds = kFrame) {
+        for (int i = 0; i < frames; ++i) app_->Tick(frameSeconds);
+    }
+
+    // Steps whole frames until at least `seconds` of unscaled time have passed.
+    void StepSeconds(float seconds, float frameSeconds = kFrame) {
+        double end = engine::Time::unscaledTimeAsDouble() + seconds - 1e-6;
+        while (engine::Time::unscaledTimeAsDouble() < end) app_->Tick(frameSeconds);
+    }
+
+    engine::GameObject& Create(std::string name = "GameObject") { return engine::GameObject::Create(std::move(name)); }
+
+    // Registers a scene built in code and loads it now.
+    void LoadScene(int buildIndex, std::string name, engine::SceneBuilder builder) {
+        scenes().Register(buildIndex, std::move(name), std::move(builder));
+        scenes().LoadNow(buildIndex);
+    }
+
+    engine::LogCapture log;
+
+private:
+    static engine::ApplicationOptions Options(std::uint32_t seed) {
+        engine::ApplicationOptions options;
+        options.seed = seed;
+        options.version = "test";
+        return options;
+    }
+
+    std::unique_ptr<engine::Application> app_;
+};
+
+}  // namespace gloam::testing
