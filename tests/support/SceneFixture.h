@@ -10,15 +10,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/TempDirectory.h"
 
 namespace gloam::testing {
 
-// A fresh Application per test with a fixed seed and frame time, and a capture of every log line.
+// A fresh Application per test with a fixed seed and frame time, its own empty save directory, and a capture of
+// every log line.
 class SceneFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 
-    explicit SceneFixture(std::uint32_t seed = 1234) : app_(std::make_unique<engine::Application>(Options(seed))) {}
+    explicit SceneFixture(std::uint32_t seed = 1234)
+        : app_(std::make_unique<engine::Application>(Options(seed, saveDir_.string()))) {}
 
     engine::Application& app() { return *app_; }
     engine::SceneManager& scenes() { return app_->sceneManager(); }
@@ -44,13 +47,15 @@ protected:
     engine::LogCapture log;
 
 private:
-    static engine::ApplicationOptions Options(std::uint32_t seed) {
+    static engine::ApplicationOptions Options(std::uint32_t seed, std::string saveDir) {
         engine::ApplicationOptions options;
         options.seed = seed;
         options.version = "test";
+        options.persistentDataPath = std::move(saveDir);
         return options;
     }
 
+    TempDirectory saveDir_;  // before app_, which is built with its path
     std::unique_ptr<engine::Application> app_;
 };
 

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+using engine::SaveError;
+using engine::SaveStore;
+namespace fs = std::filesystem;
+
+constexpr const char* kFile = "LastCheckpointPersistantData.stow";
+constexpr int kKeys = 300;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int CountTemporaryFiles(const fs::path& dir) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) count += entry.path().string().find(".tmp-") != std::string::npos;
+    return count;
+}
+
+std::string Payload(int generation) { return std::string(64, static_cast<char>('a' + generation % 26)) + std::to_string(generation); }
+
+// One generation is a whole file: every key carries the same generation, so a torn file cannot pass as whole.
+void WriteGeneration(SaveStore& store, int generation) {
+    auto batch = store.Batch(kFile);
+    batch.Save("generation", generation);
+    for (int i = 0; i < kKeys; ++i) batch.Save("key" + std::to_string(i), Payload(generation));
+    batch.Commit();
+}
+
+// The generation of a whole file, or -1.
+int WholeGeneration(const std::string& bytes) {
+    auto document = nlohmann::json::parse(bytes, nullptr, false);
+    if (document.is_discarded()) return -1;
+    const auto& values = document["values"];
+    int generation = values.value("generation", -1);
+    if (values.size() != kKeys + 1) return -1;
+    for (int i = 0; i < kKeys; ++i) {
+        if (values.value("key" + std::to_string(i), std::string()) != Payload(generation)) return -1;
+    }
+    return generation;
+}
+
+// A file size limit makes the write of the temporary file itself fail, after it was opened.
+[[noreturn]] void SaveUnderTinyFileLimit(const fs::path& dir) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 512, .rlim_max = 512};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    SaveStore store(dir);
+    try {
+        WriteGeneration(store, 2);
+        ::_exit(1);
+    } catch (const SaveError&) {
+    }
+    ::_exit(store.Load("generation", -1, kFile) == 1 ? 0 : 2);
+}
+
+[[noreturn]] void WriteUntilKilled(const fs::path& dir, int startedPipe) {
+    try {
+        SaveStore store(dir);
+        int generation = store.LoadRequired<int>("generation", kFile);
+        WriteGeneration(store, ++generation);
+        char started = 1;
+        if (::write(startedPipe, &started, 1) != 1) ::_exit(4);
+        for (;;) WriteGeneration(store, ++generation);
+    } catch (...) {
+        ::_exit(3);
+    }
+}
+
+class SaveCrashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveStore store(dir.path());
+        WriteGeneration(store, 1);
+    }
+
+    fs::path file() const { return dir.path() / kFile; }
+
+    gloam::testing::TempDirectory dir;
+    engine::LogCapture log;
+};
+
+TEST_F(SaveCrashTest, AWriteThatFailsMidwayLeavesTheOldFileAndNoLitter) {
+    std::string before = ReadBytes(file());
+    ASSERT_GT(before.size(), 512u) << "the new content must not fit under the limit";
+
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) SaveUnderTinyFileLimit(dir.path());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write did not fail; 2: the store's memory took the failed write";
+
+    EXPECT_EQ(ReadBytes(file()), before);
+    EXPECT_EQ(CountTemporaryFiles(dir.path()), 0);
+    EXPECT_EQ(SaveStore(dir.path()).Load("generation", -1, kFile), 1);
+}
+
+TEST_F(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    int previous = 1;
+    for (int round = 0; round < 25; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(started[0]);
+            WriteUntilKilled(dir.path(), started[1]);
+        }
+        ::close(started[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the writer failed before its first commit";
+        ::close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
+
+        int generation = WholeGeneration(ReadBytes(file()));
+        ASSERT_NE(generation, -1) << "torn file after round " << round;
+        ASSERT_GT(generation, previous) << "a committed generation was lost";
+        previous = generation;
+    }
+    SaveStore store(dir.path());
+    EXPECT_EQ(store.LoadRequired<int>("generation", kFile), previous);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+}  // namespace
