@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationEvent.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// What the headless animator needs of a clip: how long it lasts, whether it loops, the calls it makes and
+// how fast it carries its root.
+struct AnimationClip {
+    std::string name;
+    float length = 1.0f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;  // sorted by time
+    Vector3 rootVelocity;                // units per second of clip time, in the object's own space
+};
+
+}  // namespace engine
