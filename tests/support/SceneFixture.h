@@ -20,8 +20,8 @@ class SceneFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 
-    explicit SceneFixture(std::uint32_t seed = 1234)
-        : app_(std::make_unique<engine::Application>(Options(seed, saveDir_.string()))) {}
+    explicit SceneFixture(std::uint32_t seed = 1234, std::string contentPath = {})
+        : app_(std::make_unique<engine::Application>(Options(seed, saveDir_.string(), std::move(contentPath)))) {}
 
     engine::Application& app() { return *app_; }
     engine::SceneManager& scenes() { return app_->sceneManager(); }
@@ -47,11 +47,12 @@ protected:
     engine::LogCapture log;
 
 private:
-    static engine::ApplicationOptions Options(std::uint32_t seed, std::string saveDir) {
+    static engine::ApplicationOptions Options(std::uint32_t seed, std::string saveDir, std::string contentPath) {
         engine::ApplicationOptions options;
         options.seed = seed;
         options.version = "test";
         options.persistentDataPath = std::move(saveDir);
+        options.contentPath = std::move(contentPath);
         return options;
     }
 

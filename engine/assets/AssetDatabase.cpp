@@ -1,0 +1,127 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/DataError.h"
+#include "engine/assets/JsonContext.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/ObjectIds.h"
+#include "engine/assets/StableId.h"
+#include "engine/assets/ValueCodec.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kJsonExtension = ".json";
+
+// Assets live outside scenes, so their files cannot name scene objects.
+class NoSceneObjects final : public ObjectIds {
+public:
+    std::int64_t IdOf(const GameObject&) const override { return -1; }
+    GameObject* Find(std::int64_t) const override { throw DataError("an asset cannot refer to scene objects"); }
+};
+
+const NoSceneObjects kNoSceneObjects;
+
+std::string StemOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(Application& app) : root_(app.options().contentPath) {}
+
+AssetDatabase::~AssetDatabase() {
+    // Assets may refer to each other in a ring; resetting their fields lets the shared pointers go.
+    for (auto& [path, asset] : assets_) {
+        const ClassInfo* info = ClassRegistry::Find(std::type_index(typeid(*asset)));
+        std::shared_ptr<DataAsset> blank = info->createAsset();
+        detail::CopyFields(*info, dynamic_cast<const void*>(blank.get()), dynamic_cast<void*>(asset.get()),
+                           CopyContext{});
+    }
+}
+
+std::string AssetDatabase::NormalPath(std::string_view path) {
+    if (path.ends_with(kJsonExtension)) path.remove_suffix(kJsonExtension.size());
+    bool valid = !path.empty() && path.front() != '/' && path.find('\\') == std::string_view::npos;
+    for (std::size_t start = 0; valid && start <= path.size();) {
+        std::size_t slash = std::min(path.find('/', start), path.size());
+        std::string_view part = path.substr(start, slash - start);
+        valid = !part.empty() && part != "." && part != "..";
+        start = slash + 1;
+    }
+    if (!valid) throw DataError(fmt::format("'{}' is not a content path (like \"assets/Name\")", path));
+    return std::string(path);
+}
+
+std::int64_t AssetDatabase::AssetId(std::string_view path) { return StableId(NormalPath(path)); }
+
+std::shared_ptr<DataAsset> AssetDatabase::LoadAsset(std::string_view path) {
+    std::string key = NormalPath(path);
+    if (auto it = assets_.find(key); it != assets_.end()) return it->second;
+    if (auto it = broken_.find(key); it != broken_.end()) {
+        throw DataError(fmt::format("asset '{}' cannot be loaded: {}", key, it->second));
+    }
+    return ReadAssetFile(key);
+}
+
+std::shared_ptr<DataAsset> AssetDatabase::ReadAssetFile(const std::string& path) {
+    std::string fileName = path + std::string(kJsonExtension);
+    fs::path file = root_ / fileName;
+    if (!fs::is_regular_file(file)) throw DataError(fmt::format("no asset '{}' ({} not found)", path, fileName));
+    const ClassInfo* info = nullptr;
+    nlohmann::json json;
+    try {
+        json = JsonFile::Read(file);
+        if (!json.is_object() || !json.contains("class")) throw DataError("needs a \"class\" naming its asset class");
+        const std::string& name = detail::ReadString(json["class"]);
+        info = ClassRegistry::Find(name);
+        if (info == nullptr || !info->createAsset) throw DataError(fmt::format("unknown asset class '{}'", name));
+    } catch (const DataError& e) {
+        broken_[path] = e.what();
+        report_.Add({fileName, "", "", e.what()});
+        throw DataError(fmt::format("asset '{}' cannot be loaded: {}", path, e.what()));
+    }
+    std::shared_ptr<DataAsset> asset = info->createAsset();
+    asset->SetIdentity(StemOf(path), path, StableId(path));
+    // Cached before its fields are read, so assets that refer to each other in a ring load once.
+    assets_[path] = asset;
+    JsonContext context;
+    context.assets = this;
+    context.objects = &kNoSceneObjects;
+    context.report = &report_;
+    context.file = fileName;
+    context.object = asset->DebugName();
+    context.Guard("", [&] { detail::ReadFields(*info, json, dynamic_cast<void*>(asset.get()), context, true); });
+    asset->RunCreationHooks();
+    return asset;
+}
+
+std::shared_ptr<DataAsset> AssetDatabase::FindAsset(std::int64_t id) {
+    IndexContent();
+    auto it = pathsById_.find(id);
+    if (it == pathsById_.end()) throw DataError(fmt::format("no asset has the id {}", id));
+    return LoadAsset(it->second);
+}
+
+void AssetDatabase::IndexContent() {
+    if (indexed_) return;
+    indexed_ = true;
+    for (std::string_view folder : {"assets", "resources"}) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(root_ / folder, error), end; !error && it != end; it.increment(error)) {
+            if (!it->is_regular_file() || it->path().extension() != kJsonExtension) continue;
+            std::string path = fs::relative(it->path(), root_).replace_extension().generic_string();
+            pathsById_[StableId(path)] = path;
+        }
+    }
+}
+
+void AssetDatabase::ThrowWrongClass(const DataAsset& asset, const std::type_info& expected) {
+    throw DataError(fmt::format("{} is not a {}", asset.DebugName(), DemangledName(expected)));
+}
+
+}  // namespace engine

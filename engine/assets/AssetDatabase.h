@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/DataReport.h"
+#include "engine/core/Application.h"
+
+namespace engine {
+
+// The authored content of the running game (ApplicationOptions::contentPath). Content paths are relative to
+// the content folder, with '/' and without ".json": "assets/GeneralGameSettings". Each asset is loaded once,
+// on first use, and shared; its stable id is derived from its path. Problems found while loading go to
+// report(), which logs each one as an error (validation collects them quietly instead).
+class AssetDatabase : public Service {
+public:
+    explicit AssetDatabase(Application& app);
+    ~AssetDatabase() override;
+
+    const std::filesystem::path& contentRoot() const { return root_; }
+    DataReport& report() { return report_; }
+
+    // DataError when there is no such asset or its file cannot be loaded at all; a file with bad fields
+    // still loads, its problems reported.
+    std::shared_ptr<DataAsset> LoadAsset(std::string_view path);
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) {
+        std::shared_ptr<DataAsset> asset = LoadAsset(path);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (typed == nullptr) ThrowWrongClass(*asset, typeid(T));
+        return typed;
+    }
+    // By stable id, among every asset file of the content; DataError when none has it.
+    std::shared_ptr<DataAsset> FindAsset(std::int64_t id);
+
+    static std::int64_t AssetId(std::string_view path);
+    // The path in canonical form; DataError for absolute paths, "..", or an empty path.
+    static std::string NormalPath(std::string_view path);
+
+private:
+    [[noreturn]] static void ThrowWrongClass(const DataAsset& asset, const std::type_info& expected);
+    std::shared_ptr<DataAsset> ReadAssetFile(const std::string& path);
+    void IndexContent();
+
+    std::filesystem::path root_;
+    DataReport report_{true};
+    std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
+    std::unordered_map<std::string, std::string> broken_;
+    std::unordered_map<std::int64_t, std::string> pathsById_;
+    bool indexed_ = false;
+};
+
+}  // namespace engine
