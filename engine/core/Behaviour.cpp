@@ -10,12 +10,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!awoken_ || !gameObject().activeInHierarchy()) return;
-    if (enabled) {
-        Activate();
-    } else {
-        Deactivate();
-    }
+    ApplyEnabledSwitch();
 }
 
 void Behaviour::AfterEnable() {

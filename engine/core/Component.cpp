@@ -30,6 +30,15 @@ void Component::Activate() {
     AfterEnable();
 }
 
+void Component::ApplyEnabledSwitch() {
+    if (!awoken_ || !gameObject_->activeInHierarchy()) return;
+    if (IsEnabledSelf()) {
+        Activate();
+    } else {
+        Deactivate();
+    }
+}
+
 void Component::Deactivate() {
     if (!onEnableCalled_) return;
     onEnableCalled_ = false;

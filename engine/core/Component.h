@@ -43,6 +43,9 @@ public:
 
 protected:
     Component() = default;
+    // For components with a switch of their own: call after the switch flipped, to run OnEnable or OnDisable
+    // when the object is active.
+    void ApplyEnabledSwitch();
 
 private:
     friend class GameObject;

@@ -177,6 +177,8 @@ void Transform::DetachChildren() {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    ++poseVersion_;
+    ++globalPoseVersion_;
     for (Transform* child : children_) child->MarkChanged();
 }
 

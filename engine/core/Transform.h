@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
 
     // Set whenever the pose changes; whoever consumes it clears it.
     bool hasChanged = true;
+    // Grows with every change of this pose (its own or an ancestor's), so engine systems can tell what moved
+    // without consuming hasChanged; the global one grows with any transform's change.
+    std::uint64_t poseVersion() const { return poseVersion_; }
+    static std::uint64_t globalPoseVersion() { return globalPoseVersion_; }
 
 private:
     friend class GameObject;
@@ -85,6 +90,8 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t poseVersion_ = 0;
+    static inline std::uint64_t globalPoseVersion_ = 0;
 };
 
 }  // namespace engine

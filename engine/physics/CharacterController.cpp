@@ -1,0 +1,28 @@
+#include "engine/physics/CharacterController.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void CharacterController::SetCenter(Vector3 center) {
+    center_ = RequireFinite(center, "center");
+    ShapeChanged();
+}
+
+void CharacterController::SetRadius(float radius) {
+    radius_ = RequireLength(radius, "radius");
+    ShapeChanged();
+}
+
+void CharacterController::SetHeight(float height) {
+    height_ = RequireLength(height, "height");
+    ShapeChanged();
+}
+
+WorldShape CharacterController::worldShape() const {
+    Vector3 scale = AbsoluteScale();
+    return WorldShape::UprightCapsule(transform().TransformPoint(center_), Quaternion::identity(),
+                                      radius_ * Mathf::Max(scale.x, scale.z), height_ * scale.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,422 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeCast.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace engine {
+namespace detail {
+
+// A registered collider's Bullet side. It is in Bullet's world only while its pose is finite.
+struct PhysicsBody {
+    Collider* collider = nullptr;
+    WorldShape shape;
+    std::unique_ptr<btConvexInternalShape> bulletShape;
+    btCollisionObject object;
+    std::uint64_t poseVersion = 0;
+    // Whether it moves for trigger messages, and which Rigidbody it belongs to; found again when the
+    // hierarchy (a pose change) or the set of Rigidbodies changed.
+    const Rigidbody* rigidbody = nullptr;
+    bool moving = false;
+    std::uint64_t rigidbodyGeneration = ~std::uint64_t{0};
+    std::uint64_t rigidbodyPoseVersion = 0;
+    std::uint32_t queryStamp = 0;
+    std::size_t index = 0;
+    bool inWorld = false;
+    bool warnedNonFinite = false;
+};
+
+}  // namespace detail
+
+using detail::PhysicsBody;
+
+namespace {
+
+btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+
+btTransform Pose(const WorldShape& shape) {
+    Quaternion q = shape.rotation;
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(shape.center));
+}
+
+PhysicsBody& BodyOf(const btCollisionObject* object) { return *static_cast<PhysicsBody*>(object->getUserPointer()); }
+
+PhysicsBody& BodyOf(const btBroadphaseProxy* proxy) {
+    return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// Bullet's capsule height leaves out the caps; boxes get no margin, so their corners stay sharp.
+std::unique_ptr<btConvexInternalShape> MakeShape(const WorldShape& shape) {
+    switch (shape.kind) {
+        case ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(shape.radius);
+        case ShapeKind::Box: {
+            auto box = std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
+            box->setMargin(0);
+            return box;
+        }
+        case ShapeKind::Capsule:
+            return std::make_unique<btCapsuleShape>(shape.radius, 2 * shape.halfSegment);
+    }
+    return nullptr;
+}
+
+// The same shapes on the stack, for one query.
+template <class F>
+void WithQueryShape(const WorldShape& shape, F&& use) {
+    switch (shape.kind) {
+        case ShapeKind::Sphere: {
+            btSphereShape sphere(shape.radius);
+            use(sphere);
+            return;
+        }
+        case ShapeKind::Box: {
+            btBoxShape box(ToBullet(shape.halfExtents));
+            box.setMargin(0);
+            use(box);
+            return;
+        }
+        case ShapeKind::Capsule: {
+            btCapsuleShape capsule(shape.radius, 2 * shape.halfSegment);
+            use(capsule);
+            return;
+        }
+    }
+}
+
+bool Accepts(const PhysicsBody& body, int layerMask, bool hitTriggers) {
+    const Collider& collider = *body.collider;
+    return LayerMask::Contains(layerMask, collider.gameObject().layer()) && (hitTriggers || !collider.isTrigger());
+}
+
+void RefreshRigidbody(PhysicsBody& body) {
+    if (body.rigidbodyGeneration == Rigidbody::generation() && body.rigidbodyPoseVersion == body.poseVersion) return;
+    body.rigidbodyGeneration = Rigidbody::generation();
+    body.rigidbodyPoseVersion = body.poseVersion;
+    body.rigidbody = body.collider->attachedRigidbody();
+    body.moving = body.rigidbody != nullptr || dynamic_cast<const CharacterController*>(body.collider) != nullptr;
+}
+
+// As in the engine the game was made for: a trigger on one side, something that moves on one side, and
+// two colliders that are not parts of one object or one body.
+bool MakesTriggerContact(PhysicsBody& a, PhysicsBody& b) {
+    if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
+    if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
+    RefreshRigidbody(a);
+    RefreshRigidbody(b);
+    if (a.rigidbody != nullptr && a.rigidbody == b.rigidbody) return false;
+    return a.moving || b.moving;
+}
+
+bool Touches(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() <= PhysicsWorld::kContactSlop) return true;
+    }
+    return false;
+}
+
+// Pairs without a trigger never make a contact that matters, so they skip the narrow phase.
+class TriggerDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return BodyOf(a).collider->isTrigger() || BodyOf(b).collider->isTrigger();
+    }
+};
+
+struct Found {
+    float sqrDistance;
+    int instanceId;
+    Collider* collider;
+
+    bool operator<(const Found& other) const {
+        return std::tie(sqrDistance, instanceId) < std::tie(other.sqrDistance, other.instanceId);
+    }
+};
+
+// Keeps the real contacts of Bullet's narrow phase (it also reports points a margin apart), once per collider.
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const btCollisionObject& query, Vector3 center, int layerMask, bool hitTriggers,
+                     std::uint32_t stamp, std::vector<Found>& found)
+        : query_(query), center_(center), layerMask_(layerMask), hitTriggers_(hitTriggers), stamp_(stamp),
+          found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(BodyOf(proxy), layerMask_, hitTriggers_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > PhysicsWorld::kContactSlop) return 0;
+        const btCollisionObject* other = first->getCollisionObject();
+        if (other == &query_) other = second->getCollisionObject();
+        PhysicsBody& body = BodyOf(other);
+        if (body.queryStamp == stamp_) return 0;
+        body.queryStamp = stamp_;
+        found_.push_back({(body.shape.center - center_).sqrMagnitude(), body.collider->GetInstanceID(), body.collider});
+        return 0;
+    }
+
+private:
+    const btCollisionObject& query_;
+    Vector3 center_;
+    int layerMask_;
+    bool hitTriggers_;
+    std::uint32_t stamp_;
+    std::vector<Found>& found_;
+};
+
+bool Nearer(const RaycastHit& a, const RaycastHit& b) {
+    return std::make_tuple(a.distance, a.collider->GetInstanceID()) <
+           std::make_tuple(b.distance, b.collider->GetInstanceID());
+}
+
+// Bullet's broad phase finds the candidates along the swept sphere; each hit is then solved exactly, since
+// Bullet's own convex casts iterate to a tolerance and report shapes already touched at the start.
+class CastCollector final : public btBroadphaseRayCallback {
+public:
+    CastCollector(Vector3 origin, Vector3 direction, float radius, float reach, int layerMask, bool hitTriggers,
+                  bool nearestOnly, std::vector<RaycastHit>& hits)
+        : origin_(origin), direction_(direction), radius_(radius), reach_(reach), layerMask_(layerMask),
+          hitTriggers_(hitTriggers), nearestOnly_(nearestOnly), hits_(hits) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = reach;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        PhysicsBody& body = BodyOf(proxy);
+        if (!Accepts(body, layerMask_, hitTriggers_)) return true;
+        std::optional<ShapeCastHit> hit = CastSphere(body.shape, origin_, direction_, radius_, reach_);
+        if (!hit) return true;
+        RaycastHit result{hit->point, hit->normal, hit->distance, body.collider};
+        if (!nearestOnly_ || hits_.empty()) {
+            hits_.push_back(result);
+        } else if (Nearer(result, hits_.front())) {
+            hits_.front() = result;
+        }
+        return true;
+    }
+
+private:
+    Vector3 origin_;
+    Vector3 direction_;
+    float radius_;
+    float reach_;
+    int layerMask_;
+    bool hitTriggers_;
+    bool nearestOnly_;
+    std::vector<RaycastHit>& hits_;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    TriggerDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    // Bodies outlive Bullet's world, which still reads them while it is torn down.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    TriggerContacts contacts;
+    std::uint64_t syncedPoseVersion = 0;
+    bool everSynced = false;
+    std::uint32_t queryStamp = 0;
+    std::vector<ColliderPair> touching;
+    std::vector<Found> found;
+    std::vector<Collider*> overlaps;
+    std::vector<RaycastHit> hits;
+
+    void Sync(PhysicsBody& body);
+    void Leave(PhysicsBody& body);
+    std::uint32_t NextStamp();
+    void FindTouchingPairs();
+};
+
+void PhysicsWorld::Impl::Sync(PhysicsBody& body) {
+    const Collider& collider = *body.collider;
+    body.poseVersion = collider.transform().poseVersion();
+    WorldShape shape = collider.worldShape();
+    if (!shape.IsFinite()) {
+        if (!body.warnedNonFinite) {
+            Log::Warning(collider.DebugName() + " has a non-finite pose; it takes no part in physics until it is finite");
+        }
+        body.warnedNonFinite = true;
+        Leave(body);
+        return;
+    }
+    body.warnedNonFinite = false;
+    if (!body.bulletShape || !shape.SameSize(body.shape)) {
+        std::unique_ptr<btConvexInternalShape> fresh = MakeShape(shape);
+        body.object.setCollisionShape(fresh.get());
+        body.bulletShape = std::move(fresh);
+    }
+    body.shape = shape;
+    body.object.setWorldTransform(Pose(shape));
+    if (body.inWorld) {
+        world.updateSingleAabb(&body.object);
+        return;
+    }
+    world.addCollisionObject(&body.object);
+    body.inWorld = true;
+}
+
+void PhysicsWorld::Impl::Leave(PhysicsBody& body) {
+    if (!body.inWorld) return;
+    world.removeCollisionObject(&body.object);
+    body.inWorld = false;
+}
+
+std::uint32_t PhysicsWorld::Impl::NextStamp() {
+    if (++queryStamp == 0) {
+        for (auto& body : bodies) body->queryStamp = 0;
+        queryStamp = 1;
+    }
+    return queryStamp;
+}
+
+void PhysicsWorld::Impl::FindTouchingPairs() {
+    // Contact points are rebuilt from scratch each step: a kept point could outlive the contact it measured.
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    world.computeOverlappingPairs();
+    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
+    touching.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (!Touches(manifold)) continue;
+        PhysicsBody& first = BodyOf(manifold.getBody0());
+        PhysicsBody& second = BodyOf(manifold.getBody1());
+        if (!MakesTriggerContact(first, second)) continue;
+        Collider* a = first.collider;
+        Collider* b = second.collider;
+        if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+        touching.push_back({a, b});
+    }
+}
+
+PhysicsWorld::PhysicsWorld(Application& application)
+    : application_(application), impl_(std::make_unique<Impl>()) {
+    hookId_ = application_.AddFrameHook(FramePhase::FixedStep, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    application_.RemoveFrameHook(hookId_);
+    for (auto& body : impl_->bodies) {
+        impl_->Leave(*body);
+        body->collider->world_ = nullptr;
+        body->collider->body_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.body_ != nullptr) return;
+    auto body = std::make_unique<PhysicsBody>();
+    body->collider = &collider;
+    body->index = impl_->bodies.size();
+    body->object.setUserPointer(body.get());
+    collider.world_ = this;
+    collider.body_ = body.get();
+    ++collider.registration_;
+    impl_->bodies.push_back(std::move(body));
+    impl_->Sync(*impl_->bodies.back());
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    PhysicsBody* body = collider.body_;
+    if (body == nullptr) return;
+    impl_->contacts.Forget(collider);
+    impl_->Leave(*body);
+    collider.world_ = nullptr;
+    collider.body_ = nullptr;
+    auto& bodies = impl_->bodies;
+    std::size_t index = body->index;
+    std::swap(bodies[index], bodies.back());
+    bodies[index]->index = index;
+    bodies.pop_back();
+}
+
+void PhysicsWorld::Reshape(Collider& collider) {
+    if (collider.body_ != nullptr) impl_->Sync(*collider.body_);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    std::uint64_t version = Transform::globalPoseVersion();
+    if (impl_->everSynced && version == impl_->syncedPoseVersion) return;
+    for (auto& body : impl_->bodies) {
+        if (body->poseVersion != body->collider->transform().poseVersion()) impl_->Sync(*body);
+    }
+    impl_->syncedPoseVersion = version;
+    impl_->everSynced = true;
+}
+
+void PhysicsWorld::Step() {
+    SyncTransforms();
+    impl_->FindTouchingPairs();
+    impl_->contacts.Update(impl_->touching);
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+    switch (triggers) {
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        case QueryTriggerInteraction::UseGlobal:
+            break;
+    }
+    return queriesHitTriggers;
+}
+
+const std::vector<Collider*>& PhysicsWorld::Overlap(const WorldShape& query, int layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    SyncTransforms();
+    Impl& impl = *impl_;
+    impl.found.clear();
+    impl.overlaps.clear();
+    std::uint32_t stamp = impl.NextStamp();
+    bool hitTriggers = HitsTriggers(triggers);
+    WithQueryShape(query, [&](btConvexInternalShape& shape) {
+        btCollisionObject object;
+        object.setCollisionShape(&shape);
+        object.setWorldTransform(Pose(query));
+        OverlapCollector collector(object, query.center, layerMask, hitTriggers, stamp, impl.found);
+        impl.world.contactTest(&object, collector);
+    });
+    std::sort(impl.found.begin(), impl.found.end());
+    for (const Found& found : impl.found) impl.overlaps.push_back(found.collider);
+    return impl.overlaps;
+}
+
+const std::vector<RaycastHit>& PhysicsWorld::Cast(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                                  int layerMask, QueryTriggerInteraction triggers, bool nearestOnly) {
+    SyncTransforms();
+    std::vector<RaycastHit>& hits = impl_->hits;
+    hits.clear();
+    float reach = Mathf::Min(maxDistance, kMaxCastDistance);
+    if (!(reach > 0)) return hits;
+    CastCollector collector(origin, direction, radius, reach, layerMask, HitsTriggers(triggers), nearestOnly, hits);
+    btVector3 grow(radius, radius, radius);
+    impl_->broadphase.rayTest(ToBullet(origin), ToBullet(origin + direction * reach), collector, -grow, grow);
+    std::sort(hits.begin(), hits.end(), Nearer);
+    return hits;
+}
+
+std::size_t PhysicsWorld::colliderCount() const { return impl_->bodies.size(); }
+
+}  // namespace engine

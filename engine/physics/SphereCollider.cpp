@@ -1,0 +1,22 @@
+#include "engine/physics/SphereCollider.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void SphereCollider::SetCenter(Vector3 center) {
+    center_ = RequireFinite(center, "center");
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    radius_ = RequireLength(radius, "radius");
+    ShapeChanged();
+}
+
+WorldShape SphereCollider::worldShape() const {
+    Vector3 scale = AbsoluteScale();
+    return WorldShape::Sphere(transform().TransformPoint(center_), radius_ * Mathf::Max({scale.x, scale.y, scale.z}));
+}
+
+}  // namespace engine
