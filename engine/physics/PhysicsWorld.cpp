@@ -109,8 +109,8 @@ void RefreshRigidbody(PhysicsBody& body) {
     body.moving = body.rigidbody != nullptr || dynamic_cast<const CharacterController*>(body.collider) != nullptr;
 }
 
-// As in the engine the game was made for: a trigger on one side, something that moves on one side, and
-// two colliders that are not parts of one object or one body.
+// A trigger contact needs a trigger on one side and something that moves on one side; parts of one object
+// or of one body never touch each other.
 bool MakesTriggerContact(PhysicsBody& a, PhysicsBody& b) {
     if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
     if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
