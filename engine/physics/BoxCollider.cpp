@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -18,5 +19,13 @@ WorldShape BoxCollider::worldShape() const {
     const Transform& t = transform();
     return WorldShape::Box(t.TransformPoint(center_), Vector3::Scale(size_, AbsoluteScale()) * 0.5f, t.rotation());
 }
+
+void BoxCollider::Reflect(Fields<BoxCollider>& fields) {
+    fields.Base<Collider>();
+    fields.Property("center", &BoxCollider::center, &BoxCollider::SetCenter);
+    fields.Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+}
+
+GLOAM_REGISTER_COMPONENT(BoxCollider);
 
 }  // namespace engine

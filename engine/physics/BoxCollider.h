@@ -14,6 +14,8 @@ public:
 
     WorldShape worldShape() const override;
 
+    static void Reflect(Fields<BoxCollider>& fields);
+
 private:
     Vector3 center_;
     Vector3 size_ = Vector3::one();

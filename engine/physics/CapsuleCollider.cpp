@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -53,5 +54,15 @@ WorldShape CapsuleCollider::worldShape() const {
     return WorldShape::UprightCapsule(t.TransformPoint(center_), t.rotation() * AxisRotation(direction_),
                                       radius_ * across, height_ * scale[direction_]);
 }
+
+void CapsuleCollider::Reflect(Fields<CapsuleCollider>& fields) {
+    fields.Base<Collider>();
+    fields.Property("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter);
+    fields.Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius);
+    fields.Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight);
+    fields.Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
+}
+
+GLOAM_REGISTER_COMPONENT(CapsuleCollider);
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
     WorldShape worldShape() const override;
 
+    static void Reflect(Fields<CapsuleCollider>& fields);
+
 private:
     Vector3 center_;
     float radius_ = 0.5f;

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -24,5 +25,14 @@ WorldShape CharacterController::worldShape() const {
     return WorldShape::UprightCapsule(transform().TransformPoint(center_), Quaternion::identity(),
                                       radius_ * Mathf::Max(scale.x, scale.z), height_ * scale.y);
 }
+
+void CharacterController::Reflect(Fields<CharacterController>& fields) {
+    fields.Base<Collider>();
+    fields.Property("center", &CharacterController::center, &CharacterController::SetCenter);
+    fields.Property("radius", &CharacterController::radius, &CharacterController::SetRadius);
+    fields.Property("height", &CharacterController::height, &CharacterController::SetHeight);
+}
+
+GLOAM_REGISTER_COMPONENT(CharacterController);
 
 }  // namespace engine

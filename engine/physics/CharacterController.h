@@ -17,6 +17,8 @@ public:
 
     WorldShape worldShape() const override;
 
+    static void Reflect(Fields<CharacterController>& fields);
+
 private:
     Vector3 center_;
     float radius_ = 0.5f;

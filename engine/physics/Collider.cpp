@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,11 @@ void Collider::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     ApplyEnabledSwitch();
+}
+
+void Collider::Reflect(Fields<Collider>& fields) {
+    fields.Property("enabled", &Collider::enabled, &Collider::SetEnabled);
+    fields.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }

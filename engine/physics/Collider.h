@@ -9,6 +9,8 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
 class PhysicsWorld;
 class Rigidbody;
 class TriggerContacts;
@@ -41,6 +43,9 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+
+    // "enabled" and "isTrigger": every collider lists them first through fields.Base<Collider>().
+    static void Reflect(Fields<Collider>& fields);
 
 protected:
     Collider() = default;

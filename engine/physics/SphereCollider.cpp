@@ -1,5 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -18,5 +19,13 @@ WorldShape SphereCollider::worldShape() const {
     Vector3 scale = AbsoluteScale();
     return WorldShape::Sphere(transform().TransformPoint(center_), radius_ * Mathf::Max({scale.x, scale.y, scale.z}));
 }
+
+void SphereCollider::Reflect(Fields<SphereCollider>& fields) {
+    fields.Base<Collider>();
+    fields.Property("center", &SphereCollider::center, &SphereCollider::SetCenter);
+    fields.Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+}
+
+GLOAM_REGISTER_COMPONENT(SphereCollider);
 
 }  // namespace engine

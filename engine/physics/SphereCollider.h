@@ -14,6 +14,8 @@ public:
 
     WorldShape worldShape() const override;
 
+    static void Reflect(Fields<SphereCollider>& fields);
+
 private:
     Vector3 center_;
     float radius_ = 0.5f;
