@@ -14,16 +14,15 @@ void AnimationEventReceiver::AddHandler(std::string_view functionName, Handler h
 }
 
 int AnimationEventReceiver::ReceiveAnimationEvent(const AnimationEvent& event) {
-    const auto* self = dynamic_cast<const Object*>(this);
-    std::string what = "Animation event '" + event.functionName + "'";
     int received = 0;
     // By index and on a copy: a handler may register more handlers.
     for (std::size_t i = 0; i < handlers_.size(); ++i) {
-        if (handlers_[i].functionHash != event.functionHash || handlers_[i].functionName != event.functionName)
-            continue;
-        Handler handler = handlers_[i].handler;
+        const Entry& entry = handlers_[i];
+        if (entry.functionHash != event.functionHash || entry.functionName != event.functionName) continue;
+        Handler handler = entry.handler;
         ++received;
-        RunGuarded(self, what, [&] { handler(event); });
+        RunGuarded(dynamic_cast<const Object*>(this), "Animation event '" + event.functionName + "'",
+                   [&] { handler(event); });
     }
     return received;
 }
