@@ -7,7 +7,7 @@
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"
-#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +41,7 @@ const char* kController = R"({
 
 class BenchCounter : public engine::StateMachineBehaviour {
 public:
+    static void Reflect(engine::Fields<BenchCounter>& fields) { fields.Base<engine::StateMachineBehaviour>(); }
     void OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo& info, int) override {
         benchmark::DoNotOptimize(info.normalizedTime);
     }
@@ -55,6 +56,8 @@ public:
     }
     int calls = 0;
 };
+
+GLOAM_REGISTER_RECORD(BenchCounter);
 
 // Drives the parameters the way enemies do every frame.
 class Driver : public engine::Behaviour {
@@ -75,7 +78,6 @@ private:
 };
 
 void BM_FrameWith500Animators(benchmark::State& state) {
-    engine::StateBehaviourRegistry::Register<BenchCounter>("BenchCounter");
     engine::Application app;
     auto controller =
         engine::AnimatorControllerLoader::Parse(nlohmann::json::parse(kController), "Bench.json", "Bench");

@@ -9,7 +9,8 @@
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/animation/RootMotionReceiver.h"
-#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,17 @@ AnimatorSystem* System() {
 }  // namespace
 
 Animator::~Animator() = default;
+
+void Animator::Reflect(Fields<Animator>& fields) {
+    fields.Base<Behaviour>();
+    fields.Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+                    &Animator::SetRuntimeAnimatorController);
+    fields.Property("speed", &Animator::speed, &Animator::SetSpeed);
+    fields.Field("updateMode", &Animator::updateMode);
+    fields.Field("applyRootMotion", &Animator::applyRootMotion);
+    fields.Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
+}
+GLOAM_REGISTER_COMPONENT(Animator);
 
 void Animator::Awake() { Application::Current().GetService<AnimatorSystem>().Register(*this); }
 
@@ -96,9 +108,7 @@ std::vector<Animator::Layer> Animator::MakeLayers(const AnimatorController& cont
         layers[i].current = StatePlayback(source.defaultState, 0.0, 0);
         layers[i].behaviours.resize(source.states.size());
         for (std::size_t s = 0; s < source.states.size(); ++s) {
-            for (const StateBehaviourSpec& spec : source.states[s].behaviours) {
-                layers[i].behaviours[s].push_back(StateBehaviourRegistry::Create(spec.className));
-            }
+            CopyReflectedFields(source.states[s].behaviours, layers[i].behaviours[s]);
         }
     }
     return layers;
@@ -299,7 +309,7 @@ void Animator::SendEvent(const AnimationClip& clip, const AnimationEvent& event)
     }
     if (received > 0) return;
     if (AnimatorSystem* system = System()) {
-        system->WarnOnce(fmt::format("event/{}/{}/{}", controller_->name, clip.name, event.functionName),
+        system->WarnOnce(fmt::format("event/{}/{}/{}", controller_->name(), clip.name, event.functionName),
                          fmt::format("Animation event '{}' of clip '{}' has no receiver on {}", event.functionName,
                                      clip.name, gameObject().DebugName()));
     }
@@ -402,9 +412,9 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
         return;
     }
     if (AnimatorSystem* system = System()) {
-        system->WarnOnce(fmt::format("state/{}/{}/{}", controller_->name, layer, stateNameHash),
+        system->WarnOnce(fmt::format("state/{}/{}/{}", controller_->name(), layer, stateNameHash),
                          fmt::format("Animator on {}: controller '{}' has no state with hash {} on layer {}",
-                                     gameObject().DebugName(), controller_->name, stateNameHash, layer));
+                                     gameObject().DebugName(), controller_->name(), stateNameHash, layer));
     }
 }
 
@@ -467,9 +477,9 @@ void Animator::WarnParameter(int id, ParameterType type, std::string_view name) 
     AnimatorSystem* system = System();
     if (system == nullptr) return;
     std::string label = name.empty() ? fmt::format("with hash {}", id) : fmt::format("'{}'", name);
-    system->WarnOnce(fmt::format("parameter/{}/{}/{}", controller_->name, id, TypeLabel(type)),
+    system->WarnOnce(fmt::format("parameter/{}/{}/{}", controller_->name(), id, TypeLabel(type)),
                      fmt::format("Animator on {}: controller '{}' has no {} parameter {}", gameObject().DebugName(),
-                                 controller_->name, TypeLabel(type), label));
+                                 controller_->name(), TypeLabel(type), label));
 }
 
 void Animator::SetFloat(int id, float value, std::string_view name) {

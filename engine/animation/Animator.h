@@ -12,6 +12,8 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/animation/StatePlayback.h"
+#include "engine/assets/EnumDescription.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
@@ -19,6 +21,10 @@
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+inline EnumDescription<AnimatorUpdateMode> ReflectEnum(AnimatorUpdateMode) {
+    return {"AnimatorUpdateMode",
+            {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}}};
+}
 
 // Plays a controller headlessly: parameters, the states of each layer and the transitions between them,
 // clip events, state behaviours and root motion. Animators advance at the animation step of the frame
@@ -105,6 +111,10 @@ public:
     void Awake() override;
     void OnDisable() override;
 
+    // Stored: enabled, runtimeAnimatorController (a path, "animators/Hero"), speed, updateMode,
+    // applyRootMotion, keepAnimatorStateOnDisable.
+    static void Reflect(Fields<Animator>& fields);
+
 private:
     struct ParameterValue {
         float floatValue = 0.0f;
@@ -115,7 +125,7 @@ private:
         int state;
         std::optional<float> normalizedTime;
     };
-    using BehaviourList = std::vector<std::unique_ptr<StateMachineBehaviour>>;
+    using BehaviourList = std::vector<std::shared_ptr<StateMachineBehaviour>>;
     struct Layer {
         StatePlayback current;
         StatePlayback next;  // while `transition` is set

@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/assets/Reflection.h"
 
 namespace engine {
 
@@ -24,5 +26,10 @@ int AnimatorController::FindLayer(std::string_view layerName) const {
     }
     return -1;
 }
+
+void AnimatorController::Reflect(Fields<AnimatorController>&) {}
+
+[[maybe_unused]] static const bool registered =
+    ClassRegistry::RegisterAsset<AnimatorController>("AnimatorController", &AnimatorControllerLoader::Read);
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
 
@@ -40,12 +42,6 @@ struct AnimatorStateTransition {
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 
-// A state behaviour as authored: made by class name for every animator that plays the controller.
-struct StateBehaviourSpec {
-    std::string className;
-    nlohmann::json fields = nlohmann::json::object();
-};
-
 struct AnimatorState {
     std::string name;
     int nameHash = 0;
@@ -58,7 +54,8 @@ struct AnimatorState {
     float speed = 1.0f;
     int speedParameter = -1;  // a float parameter multiplying `speed`, or -1
     std::vector<AnimatorStateTransition> transitions;
-    std::vector<StateBehaviourSpec> behaviours;
+    // As authored; every animator that plays the state gets copies of its own.
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
 
 struct AnimatorControllerLayer {
@@ -71,10 +68,11 @@ struct AnimatorControllerLayer {
     int FindState(int nameHash) const;
 };
 
-// A controller asset, shared read-only by every animator that plays it.
-class AnimatorController {
+// A controller asset (content/animators/*.json, read by AnimatorControllerLoader), shared read-only by every
+// animator that plays it. Fields and files name it by path like any data asset: "animators/Hero". A copy
+// made by DataAsset::Clone is empty: controllers are not meant to be copied.
+class AnimatorController final : public DataAsset {
 public:
-    std::string name;
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimationClip> clips;
     std::vector<AnimatorControllerLayer> layers;
@@ -84,6 +82,9 @@ public:
     const AnimationClip* ClipOf(const AnimatorState& state) const {
         return state.clip < 0 ? nullptr : &clips[static_cast<std::size_t>(state.clip)];
     }
+
+    // No reflected fields: the file has a format of its own.
+    static void Reflect(Fields<AnimatorController>& fields);
 };
 
 }  // namespace engine

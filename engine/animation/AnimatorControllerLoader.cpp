@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "engine/animation/AnimatorHash.h"
-#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/assets/DataError.h"
+#include "engine/assets/DataProblem.h"
+#include "engine/assets/DataReport.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -31,7 +33,7 @@ public:
     explicit Reader(std::string source) : source_(std::move(source)) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
-        throw std::invalid_argument(source_ + ": " + (path.empty() ? "" : path + ": ") + message);
+        throw LocatedDataError(DataProblem{source_, "", path, message}.ToString());
     }
 
     void ExpectObject(const json& value, const std::string& path, std::initializer_list<std::string_view> keys) const {
@@ -125,10 +127,14 @@ private:
 // then what refers to states (transitions, the default state).
 class ControllerParser {
 public:
-    ControllerParser(const Reader& reader, AnimatorController& controller) : reader_(reader), controller_(controller) {}
+    ControllerParser(const Reader& reader, AnimatorController& controller, const JsonContext& assets)
+        : reader_(reader), controller_(controller), assets_(assets) {}
 
     void Parse(const json& document) {
-        reader_.ExpectObject(document, "", {"parameters", "clips", "layers"});
+        reader_.ExpectObject(document, "", {"class", "parameters", "clips", "layers"});
+        if (reader_.String(document, "class", "", "AnimatorController") != "AnimatorController") {
+            reader_.Fail("class", "a controller file holds an AnimatorController");
+        }
         const json& parameters = reader_.Array(document, "parameters", "");
         for (std::size_t i = 0; i < parameters.size(); ++i) AddParameter(parameters[i], At("parameters", i));
         const json& clips = reader_.Array(document, "clips", "");
@@ -268,28 +274,28 @@ private:
                 reader_.Fail(Join(path, "speedParameter"), "must name a float parameter");
             }
         }
-        const json& behaviours = reader_.Array(entry, "behaviours", path);
-        for (std::size_t i = 0; i < behaviours.size(); ++i) {
-            state.behaviours.push_back(ReadBehaviour(behaviours[i], At(Join(path, "behaviours"), i)));
-        }
+        state.behaviours = ReadBehaviours(reader_.Array(entry, "behaviours", path), Join(path, "behaviours"));
         return state;
     }
 
-    StateBehaviourSpec ReadBehaviour(const json& entry, const std::string& path) const {
-        reader_.ExpectObject(entry, path, {"class", "fields"});
-        StateBehaviourSpec spec;
-        spec.className = reader_.Name(entry, "class", path);
-        if (!StateBehaviourRegistry::Contains(spec.className)) {
-            reader_.Fail(Join(path, "class"), "no state behaviour class named '" + spec.className + "'");
+    // Polymorphic records through the data-file reflection: the class by name, then its fields.
+    std::vector<std::shared_ptr<StateMachineBehaviour>> ReadBehaviours(const json& list,
+                                                                       const std::string& path) const {
+        DataReport problems;
+        JsonContext context;
+        context.assets = assets_.Assets();
+        context.objects = assets_.Objects();
+        context.report = &problems;
+        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+        FromJson(list, behaviours, context);
+        if (!problems.empty()) {
+            const DataProblem& first = problems.problems().front();
+            reader_.Fail(path + first.field, first.message);
         }
-        if (const json* fields = reader_.Find(entry, "fields")) {
-            if (!fields->is_object()) reader_.Fail(Join(path, "fields"), "expected an object");
-            // TODO(assets): read them through the data-file reflection; until then none is accepted, so that
-            // none is silently ignored.
-            if (!fields->empty()) reader_.Fail(Join(path, "fields"), "state behaviour fields cannot be read yet");
-            spec.fields = *fields;
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            if (behaviours[i] == nullptr) reader_.Fail(At(path, i), "expected a state behaviour, not null");
         }
-        return spec;
+        return behaviours;
     }
 
     AnimatorStateTransition ReadTransition(const json& entry, const std::string& path,
@@ -389,18 +395,25 @@ private:
 
     const Reader& reader_;
     AnimatorController& controller_;
+    const JsonContext& assets_;
 };
+
+void Fill(const json& document, const std::string& source, AnimatorController& controller, const JsonContext& assets) {
+    AnimatorController staged;
+    ControllerParser(Reader(source), staged, assets).Parse(document);
+    controller.parameters = std::move(staged.parameters);
+    controller.clips = std::move(staged.clips);
+    controller.layers = std::move(staged.layers);
+}
 
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw std::invalid_argument(path + ": cannot open the animator controller file");
     json document;
     try {
-        document = json::parse(file);
-    } catch (const json::parse_error& e) {
-        throw std::invalid_argument(path + ": not valid JSON: " + e.what());
+        document = JsonFile::Read(path);
+    } catch (const DataError& e) {
+        throw LocatedDataError(DataProblem{path, "", "", e.what()}.ToString());
     }
     return Parse(document, path, std::filesystem::path(path).stem().string());
 }
@@ -408,10 +421,17 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Load(const s
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Parse(const json& document,
                                                                           const std::string& source, std::string name) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->name = std::move(name);
-    Reader reader(source);
-    ControllerParser(reader, *controller).Parse(document);
+    controller->SetIdentity(std::move(name), "", -1);
+    Fill(document, source, *controller, JsonContext{});
     return controller;
+}
+
+void AnimatorControllerLoader::Read(const json& document, AnimatorController& controller, JsonContext& context) {
+    try {
+        Fill(document, "", controller, context);
+    } catch (const DataError& e) {
+        context.Report(e.what());
+    }
 }
 
 }  // namespace engine

@@ -1,9 +1,6 @@
 #include "engine/animation/AnimatorSystem.h"
 
-#include <filesystem>
-
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
 
@@ -30,18 +27,6 @@ void AnimatorSystem::AdvanceAll() {
         RunGuarded(animator, "Animator", [animator] { animator->Advance(); });
     }
     if (sawDestroyed) std::erase_if(animators_, [](const Ref<Animator>& animator) { return !animator; });
-}
-
-std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const std::string& path) {
-    std::filesystem::path resolved(path);
-    const std::string& content = application_.options().contentPath;
-    if (resolved.is_relative() && !content.empty()) resolved = std::filesystem::path(content) / resolved;
-    std::string key = resolved.lexically_normal().string();
-    auto found = controllers_.find(key);
-    if (found != controllers_.end()) return found->second;
-    auto controller = AnimatorControllerLoader::Load(key);
-    controllers_.emplace(key, controller);
-    return controller;
 }
 
 void AnimatorSystem::WarnOnce(const std::string& key, std::string_view message) {

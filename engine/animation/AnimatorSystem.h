@@ -1,13 +1,10 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 
@@ -16,7 +13,7 @@ namespace engine {
 class Animator;
 
 // The animators of the Application: advances them at the animation step of each frame, in the order they
-// woke, and shares the controllers they play.
+// woke. Controllers are assets: AssetDatabase::Load<AnimatorController>("animators/Hero").
 class AnimatorSystem final : public Service {
 public:
     explicit AnimatorSystem(Application& application);
@@ -27,9 +24,6 @@ public:
     void Register(Animator& animator);
     std::size_t animatorCount() const { return animators_.size(); }
 
-    // Loaded once and shared; a relative path is under the content folder (ApplicationOptions::contentPath).
-    std::shared_ptr<const AnimatorController> LoadController(const std::string& path);
-
     // Logs the warning the first time `key` comes up, so per-frame calls cannot flood the log.
     void WarnOnce(const std::string& key, std::string_view message);
 
@@ -39,7 +33,6 @@ private:
     Application& application_;
     int hookId_;
     std::vector<Ref<Animator>> animators_;
-    std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
     std::set<std::string> warned_;
 };
 

@@ -95,7 +95,13 @@ std::shared_ptr<DataAsset> AssetDatabase::ReadAssetFile(const std::string& path)
     context.report = &report_;
     context.file = fileName;
     context.object = asset->DebugName();
-    context.Guard("", [&] { detail::ReadFields(*info, json, dynamic_cast<void*>(asset.get()), context, true); });
+    context.Guard("", [&] {
+        if (info->readAsset) {
+            info->readAsset(json, *asset, context);
+            return;
+        }
+        detail::ReadFields(*info, json, dynamic_cast<void*>(asset.get()), context, true);
+    });
     asset->RunCreationHooks();
     return asset;
 }

@@ -15,6 +15,7 @@ namespace engine {
 class Component;
 class DataAsset;
 class GameObject;
+class JsonContext;
 
 enum class ClassKind { Record, Component, Asset };
 
@@ -38,6 +39,9 @@ struct ClassInfo {
     std::function<std::shared_ptr<void>()> createRecord;
     std::function<Component&(GameObject&)> addComponent;
     std::function<std::shared_ptr<DataAsset>()> createAsset;
+    // Set for an asset class whose files have a format of their own: fills a new asset from the whole file in
+    // place of its reflected fields.
+    std::function<void(const nlohmann::json&, DataAsset&, JsonContext&)> readAsset;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     bool HasBase(std::type_index base) const;

@@ -40,6 +40,16 @@ public:
         return Add(info, name);
     }
 
+    // An asset class whose files have a format of their own, which `read` turns into the asset.
+    template <class T>
+    static bool RegisterAsset(std::string_view name, void (*read)(const nlohmann::json&, T&, JsonContext&)) {
+        bool added = RegisterAsset<T>(name);
+        detail::Description<T>().readAsset = [read](const nlohmann::json& in, DataAsset& asset, JsonContext& context) {
+            read(in, static_cast<T&>(asset), context);
+        };
+        return added;
+    }
+
     template <class T>
     static bool RegisterRecord(std::string_view name) {
         static_assert(!std::is_base_of_v<Object, T>, "components and data assets have their own registration");

@@ -10,7 +10,7 @@
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"
-#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "tests/support/SceneFixture.h"
@@ -37,6 +37,8 @@ inline std::string NameOf(int hash) {
 // Writes "Enter B [current A, in transition]" and the like.
 class HookRecorder : public engine::StateMachineBehaviour {
 public:
+    static void Reflect(engine::Fields<HookRecorder>& fields);
+
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override {
         Note("Enter", animator, info, layer);
     }
@@ -54,6 +56,20 @@ private:
         if (animator.IsInTransition(layer)) entry += ", in transition";
         Journal().push_back(entry + "]");
     }
+};
+
+// Adds `step` on every update and writes "Actor 5"; each animator has its own count.
+class StepCounter : public engine::StateMachineBehaviour {
+public:
+    int step = 1;
+    static void Reflect(engine::Fields<StepCounter>& fields);
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        count_ += step;
+        Journal().push_back(animator.name() + " " + std::to_string(count_));
+    }
+
+private:
+    int count_ = 0;
 };
 
 // Receives the test clips' events and writes "OnHit@3" (the frame it came in).
@@ -77,8 +93,7 @@ class AnimatorFixture : public SceneFixture {
 protected:
     static constexpr float kStep = 0.1f;  // frame time of these tests, so clip times read plainly
 
-    AnimatorFixture() {
-        engine::StateBehaviourRegistry::Register<HookRecorder>("HookRecorder");
+    explicit AnimatorFixture(std::string contentPath = {}) : SceneFixture(1234, std::move(contentPath)) {
         Journal().clear();
         StateNames().clear();
     }

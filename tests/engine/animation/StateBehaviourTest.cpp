@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Reflection.h"
 #include "tests/engine/animation/AnimatorFixture.h"
 
 namespace gloam::testing {
@@ -138,6 +139,7 @@ TEST_F(StateBehaviourTest, ControllerSwapExitsTheStatesLeftAndStartsOver) {
 // Swaps the controller from inside its own hooks, then goes on using itself.
 class Swapper : public engine::StateMachineBehaviour {
 public:
+    static void Reflect(engine::Fields<Swapper>& fields) { fields.Base<engine::StateMachineBehaviour>(); }
     static inline std::shared_ptr<const engine::AnimatorController> target;
     void OnStateEnter(Animator& animator, const engine::AnimatorStateInfo&, int) override {
         animator.SetRuntimeAnimatorController(target);
@@ -158,8 +160,19 @@ public:
     }
 };
 
+GLOAM_REGISTER_RECORD(Swapper);
+
+TEST_F(StateBehaviourTest, FieldsComeFromTheFileAndEveryAnimatorHasItsOwnCopies) {
+    auto controller = Controller(R"({
+      "layers": [{"name": "Base", "states": [{"name": "S", "behaviours": [{"class": "StepCounter", "step": 5}]}]}]})");
+    animator.SetRuntimeAnimatorController(controller);
+    Animator& second = Create("Second").AddComponent<Animator>();
+    second.SetRuntimeAnimatorController(controller);
+    Step(3);
+    EXPECT_EQ(TakeJournal(), (Lines{"Actor 5", "Second 5", "Actor 10", "Second 10"}));
+}
+
 TEST_F(StateBehaviourTest, SwappingFromInsideAHookOrAnEventIsSafe) {
-    engine::StateBehaviourRegistry::Register<Swapper>("Swapper");
     Swapper::target = Controller(kOther);
     animator.SetRuntimeAnimatorController(Controller(R"({
       "layers": [{"name": "Base", "states": [{"name": "S", "behaviours": [{"class": "Swapper"}]}]}]})"));
