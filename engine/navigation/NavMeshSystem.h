@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshQuery.h"
+
+class dtNavMesh;
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshData;
+class NavMeshObstacle;
+class NavMeshSurface;
+
+// The engine side of navigation: the built meshes of the surfaces, carving by obstacles, and the agents,
+// which move once a frame in the Update phase. Every query and agent call brings meshes and carving up to
+// date first, so a change made earlier in the frame is always seen.
+class NavMeshSystem final : public Service {
+public:
+    explicit NavMeshSystem(Application& app);
+    ~NavMeshSystem() override;
+
+    // A surface is built when its scene has loaded, or at the first use before that.
+    void AddSurface(NavMeshSurface& surface);
+    void RemoveSurface(NavMeshSurface& surface);
+    // Throws std::invalid_argument for bad settings or geometry; the old mesh then stays.
+    void BuildNow(NavMeshSurface& surface);
+    bool HasData(const NavMeshSurface& surface) const;
+    // For measurements against plain Detour; null without a mesh.
+    const dtNavMesh* DetourMesh(const NavMeshSurface& surface) const;
+
+    // Agents and obstacles announce themselves while active and enabled.
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    // An obstacle or an agent beside one changed; carving is worked out again at the next use.
+    void CarvingChanged() { carvingDirty_ = true; }
+
+    void Prepare();
+    // Rises whenever a mesh is built or removed, so agents that found none may look again.
+    std::uint32_t meshEpoch() const { return meshEpoch_; }
+    bool hasMeshes() const;
+
+    struct Located {
+        std::shared_ptr<NavMeshData> data;
+        NavMeshPoint point;
+    };
+    // The nearest point within the endpoint box of a mesh, over all meshes.
+    std::optional<Located> Locate(Vector3 point, int areaMask);
+    // The nearest point by 3D distance over all meshes.
+    std::optional<Located> Nearest(Vector3 point, float maxDistance, int areaMask);
+
+    float avoidancePredictionTime() const { return avoidancePredictionTime_; }
+    void SetAvoidancePredictionTime(float seconds);
+
+private:
+    struct SurfaceEntry {
+        Ref<NavMeshSurface> surface;
+        std::shared_ptr<NavMeshData> data;
+        bool pending = true;
+    };
+    struct ObstacleEntry {
+        Ref<NavMeshObstacle> obstacle;
+        std::uint64_t key = 0;
+    };
+
+    SurfaceEntry* Find(const NavMeshSurface& surface);
+    const SurfaceEntry* Find(const NavMeshSurface& surface) const;
+    void Replace(SurfaceEntry& entry, std::shared_ptr<NavMeshData> data);
+    template <class Search>
+    std::optional<Located> Closest(Vector3 point, Search&& search);
+    void Build(NavMeshSurface& surface);
+    void BuildPending();
+    void PlaceAgents();
+    void ReconcileCarving();
+    void FlushCarving();
+    void Step();
+    void SeparateAgents(const std::vector<NavMeshAgent*>& agents);
+
+    Application& app_;
+    int hookId_ = 0;
+    int sceneLoadedId_ = 0;
+    std::vector<SurfaceEntry> surfaces_;
+    std::vector<Ref<NavMeshAgent>> agents_;
+    std::vector<ObstacleEntry> obstacles_;
+    bool pendingSurfaces_ = false;
+    bool carvingDirty_ = false;
+    bool placeAgents_ = false;
+    std::uint32_t meshEpoch_ = 0;
+    float avoidancePredictionTime_ = 2.0f;
+};
+
+}  // namespace engine
