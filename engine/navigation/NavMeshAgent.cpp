@@ -59,10 +59,23 @@ PathAhead LookAhead(dtPathCorridor& corridor, const NavMeshQuery& query, const d
 
 }  // namespace
 
-void NavMeshAgent::CorridorFree::operator()(dtPathCorridor* corridor) const { delete corridor; }
+struct NavMeshAgent::Steering {
+    dtPathCorridor corridor;
+    dtQueryFilter filter;
+    int filterMask = 0;
 
-NavMeshAgent::NavMeshAgent() : corridor_(new dtPathCorridor) {
-    if (!corridor_->init(NavMeshQuery::kMaxPathPolygons)) throw std::runtime_error("agent path could not be set up");
+    const dtQueryFilter& Filter(int areaMask) {
+        if (filterMask != areaMask) filter = detour::FilterFor(areaMask);
+        filterMask = areaMask;
+        return filter;
+    }
+};
+
+NavMeshAgent::NavMeshAgent() : steering_(std::make_unique<Steering>()) {
+    steering_->filter = detour::FilterFor(steering_->filterMask);
+    if (!steering_->corridor.init(NavMeshQuery::kMaxPathPolygons)) {
+        throw std::runtime_error("agent path could not be set up");
+    }
 }
 
 NavMeshAgent::~NavMeshAgent() = default;
@@ -101,17 +114,15 @@ void NavMeshAgent::Detach() {
     data_.reset();
     hasPath_ = false;
     status_ = NavMeshPathStatus::PathInvalid;
-    remaining_ = 0.0f;
-    steering_ = Vector3::zero();
+    pathVelocity_ = Vector3::zero();
 }
 
 void NavMeshAgent::PlaceAt(std::uint32_t polygon, Vector3 position) {
-    corridor_->reset(polygon, detour::Float3(position));
+    steering_->corridor.reset(polygon, detour::Float3(position));
     meshVersion_ = data_->version();
     position_ = position;
     hasPath_ = false;
     status_ = NavMeshPathStatus::PathInvalid;
-    remaining_ = 0.0f;
     transform().SetPosition(position);
 }
 
@@ -146,27 +157,27 @@ bool NavMeshAgent::Reattach(Vector3 position) {
 void NavMeshAgent::Revalidate() {
     meshVersion_ = data_->version();
     // Carving rebuilt the tile underfoot; the agent may now stand in a hole and step out of it.
-    if (!data_->query().IsValid(corridor_->getFirstPoly())) {
+    if (!data_->query().IsValid(steering_->corridor.getFirstPoly())) {
         Reattach(position_);
         return;
     }
-    const dtQueryFilter filter = detour::FilterFor(areaMask);
-    if (hasPath_ && !corridor_->isValid(NavMeshQuery::kMaxPathPolygons, data_->query().detour(), &filter)) Replan();
+    const dtQueryFilter& filter = steering_->Filter(areaMask);
+    if (hasPath_ && !steering_->corridor.isValid(NavMeshQuery::kMaxPathPolygons, data_->query().detour(), &filter)) Replan();
 }
 
 bool NavMeshAgent::Replan() {
     std::optional<NavMeshCorridor> corridor =
-        data_->query().FindCorridor(NavMeshPoint{corridor_->getFirstPoly(), position_}, destination_, areaMask);
+        data_->query().FindCorridor(NavMeshPoint{steering_->corridor.getFirstPoly(), position_}, destination_, areaMask);
     if (!corridor) {
         ResetPath();
         return false;
     }
-    corridor_->setCorridor(detour::Float3(corridor->end), corridor->polygons.data(),
+    steering_->corridor.setCorridor(detour::Float3(corridor->end), corridor->polygons.data(),
                            static_cast<int>(corridor->polygons.size()));
     destination_ = corridor->target;
     status_ = corridor->status;
     hasPath_ = true;
-    UpdateRemaining();
+    remainingKnown_ = false;
     return true;
 }
 
@@ -174,23 +185,22 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     RequireFinite(target, "NavMeshAgent.SetDestination", "target");
     if (!Ready()) return false;
     std::optional<NavMeshCorridor> corridor =
-        data_->query().FindCorridor(NavMeshPoint{corridor_->getFirstPoly(), position_}, target, areaMask);
+        data_->query().FindCorridor(NavMeshPoint{steering_->corridor.getFirstPoly(), position_}, target, areaMask);
     if (!corridor) return false;
-    corridor_->setCorridor(detour::Float3(corridor->end), corridor->polygons.data(),
+    steering_->corridor.setCorridor(detour::Float3(corridor->end), corridor->polygons.data(),
                            static_cast<int>(corridor->polygons.size()));
     destination_ = corridor->target;
     status_ = corridor->status;
     hasPath_ = true;
-    UpdateRemaining();
+    remainingKnown_ = false;
     return true;
 }
 
 void NavMeshAgent::ResetPath() {
     hasPath_ = false;
     status_ = NavMeshPathStatus::PathInvalid;
-    remaining_ = 0.0f;
-    steering_ = Vector3::zero();
-    if (data_) corridor_->reset(corridor_->getFirstPoly(), detour::Float3(position_));
+    pathVelocity_ = Vector3::zero();
+    if (data_) steering_->corridor.reset(steering_->corridor.getFirstPoly(), detour::Float3(position_));
 }
 
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) {
@@ -199,7 +209,7 @@ bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) {
         path.ClearCorners();
         return false;
     }
-    data_->query().CalculatePath(NavMeshPoint{corridor_->getFirstPoly(), position_}, target, areaMask, path);
+    data_->query().CalculatePath(NavMeshPoint{steering_->corridor.getFirstPoly(), position_}, target, areaMask, path);
     return path.status() != NavMeshPathStatus::PathInvalid;
 }
 
@@ -212,7 +222,7 @@ void NavMeshAgent::Move(Vector3 offset) {
 bool NavMeshAgent::Warp(Vector3 position) {
     RequireFinite(position, "NavMeshAgent.Warp", "position");
     if (!isActiveAndEnabled()) return false;
-    steering_ = Vector3::zero();
+    pathVelocity_ = Vector3::zero();
     velocity_ = Vector3::zero();
     const bool placed = Attach(position, false);
     if (!placed) {
@@ -226,53 +236,52 @@ bool NavMeshAgent::Warp(Vector3 position) {
 void NavMeshAgent::SetIsStopped(bool stopped) {
     isStopped_ = stopped;
     if (!stopped) return;
-    steering_ = Vector3::zero();
+    pathVelocity_ = Vector3::zero();
     velocity_ = Vector3::zero();
 }
 
 void NavMeshAgent::Displace(Vector3 offset) {
-    const dtQueryFilter filter = detour::FilterFor(areaMask);
-    corridor_->movePosition(detour::Float3(position_ + offset), data_->query().detour(), &filter);
-    position_ = detour::ToVector(corridor_->getPos());
+    const dtQueryFilter& filter = steering_->Filter(areaMask);
+    steering_->corridor.movePosition(detour::Float3(position_ + offset), data_->query().detour(), &filter);
+    position_ = detour::ToVector(steering_->corridor.getPos());
     // Without a path the corridor only needs the polygon underfoot.
-    if (!hasPath_) corridor_->reset(corridor_->getFirstPoly(), corridor_->getPos());
+    if (!hasPath_) steering_->corridor.reset(steering_->corridor.getFirstPoly(), steering_->corridor.getPos());
     transform().SetPosition(position_);
-    UpdateRemaining();
+    remainingKnown_ = false;
 }
 
-void NavMeshAgent::UpdateRemaining() {
-    if (!hasPath_) {
-        remaining_ = 0.0f;
-        return;
+float NavMeshAgent::remainingDistance() const {
+    if (!hasPath_) return 0.0f;
+    if (!remainingKnown_) {
+        remaining_ = LookAhead(steering_->corridor, data_->query(), steering_->Filter(areaMask), position_).length;
+        remainingKnown_ = true;
     }
-    const dtQueryFilter filter = detour::FilterFor(areaMask);
-    remaining_ = LookAhead(*corridor_, data_->query(), filter, position_).length;
+    return remaining_;
 }
 
 bool NavMeshAgent::Advance(float deltaTime) {
     if (!Ready()) {
-        steering_ = Vector3::zero();
+        pathVelocity_ = Vector3::zero();
         velocity_ = Vector3::zero();
         return false;
     }
     if (!hasPath_ || isStopped_ || deltaTime <= 0.0f) {
-        steering_ = Vector3::zero();
+        pathVelocity_ = Vector3::zero();
         return true;
     }
-    const dtQueryFilter filter = detour::FilterFor(areaMask);
-    const PathAhead ahead = LookAhead(*corridor_, data_->query(), filter, position_);
-    remaining_ = ahead.length;
+    const dtQueryFilter& filter = steering_->Filter(areaMask);
+    const PathAhead ahead = LookAhead(steering_->corridor, data_->query(), filter, position_);
     const float travel = ahead.length - stoppingDistance;
     const Vector3 heading = Planar(ahead.next - position_).normalized();
     if (ahead.corners == 0 || travel <= kArrived || heading == Vector3::zero()) {
-        steering_ = Vector3::zero();
+        pathVelocity_ = Vector3::zero();
         return true;
     }
     float desiredSpeed = Mathf::Max(speed, 0.0f);
     if (autoBraking) desiredSpeed = Mathf::Min(desiredSpeed, std::sqrt(2.0f * Mathf::Max(acceleration, 0.0f) * travel));
-    steering_ = Vector3::MoveTowards(steering_, heading * desiredSpeed, Mathf::Max(acceleration, 0.0f) * deltaTime);
+    pathVelocity_ = Vector3::MoveTowards(pathVelocity_, heading * desiredSpeed, Mathf::Max(acceleration, 0.0f) * deltaTime);
     // Never past the stopping point in one step.
-    Displace(Vector3::ClampMagnitude(steering_ * deltaTime, travel));
+    Displace(Vector3::ClampMagnitude(pathVelocity_ * deltaTime, travel));
     return true;
 }
 
@@ -287,7 +296,7 @@ void NavMeshAgent::FinishFrame(float deltaTime) {
 }
 
 void NavMeshAgent::Turn(float deltaTime) {
-    const Vector3 heading = Planar(steering_);
+    const Vector3 heading = Planar(pathVelocity_);
     if (!updateRotation || heading.magnitude() < kTurnSpeed) return;
     Transform& t = transform();
     const float maxDegrees = Mathf::Max(angularSpeed, 0.0f) * deltaTime;

@@ -9,8 +9,6 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
 
-class dtPathCorridor;
-
 namespace engine {
 
 class NavMeshData;
@@ -56,7 +54,7 @@ public:
 
     bool hasPath() const { return hasPath_; }
     NavMeshPathStatus pathStatus() const { return hasPath_ ? status_ : NavMeshPathStatus::PathInvalid; }
-    float remainingDistance() const { return hasPath_ ? remaining_ : 0.0f; }
+    float remainingDistance() const;
     // The real ground-plane motion of the last frame, including Move and being pushed.
     Vector3 velocity() const { return velocity_; }
     bool isOnNavMesh() const;
@@ -66,9 +64,7 @@ public:
 
 private:
     friend class NavMeshSystem;
-    struct CorridorFree {
-        void operator()(dtPathCorridor* corridor) const;
-    };
+    struct Steering;  // the Detour corridor and filter, defined with the source
 
     NavMeshSystem& System() const;
     bool Ready();
@@ -79,7 +75,6 @@ private:
     void Revalidate();
     bool Replan();
     void Displace(Vector3 offset);
-    void UpdateRemaining();
     void Turn(float deltaTime);
 
     // Engine side, once a frame: follow the path (false when off the mesh), be pushed apart, then settle.
@@ -88,16 +83,17 @@ private:
     void Nudge(Vector3 offset);
     void FinishFrame(float deltaTime);
 
-    std::unique_ptr<dtPathCorridor, CorridorFree> corridor_;
+    std::unique_ptr<Steering> steering_;
     std::shared_ptr<NavMeshData> data_;
     std::uint32_t meshVersion_ = 0;
     std::uint32_t attachEpoch_ = 0;
     Vector3 position_;       // where the agent stands; the transform is kept there
     Vector3 framePosition_;  // where the last frame left it
     Vector3 destination_;
-    Vector3 steering_;       // path-following velocity
+    Vector3 pathVelocity_;   // what path following alone asks for
     Vector3 velocity_;
-    float remaining_ = 0.0f;
+    mutable float remaining_ = 0.0f;  // worked out when asked for, after the path or the position changed
+    mutable bool remainingKnown_ = true;
     NavMeshPathStatus status_ = NavMeshPathStatus::PathInvalid;
     bool hasPath_ = false;
     bool isStopped_ = false;

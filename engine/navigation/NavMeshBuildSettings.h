@@ -9,7 +9,7 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;   // the highest step an agent walks up
     float agentSlope = 45.0f;  // degrees
     float voxelSize = 0.0f;    // 0 picks a third of the agent radius
-    int tileSize = 64;         // voxels along a tile's side; carving rebuilds whole tiles
+    int tileSize = 48;         // voxels along a tile's side; carving rebuilds whole tiles
 
     float cellSize() const { return voxelSize > 0.0f ? voxelSize : agentRadius / 3.0f; }
     float cellHeight() const { return cellSize() * 0.5f; }

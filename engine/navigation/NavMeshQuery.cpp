@@ -1,7 +1,9 @@
 #include "engine/navigation/NavMeshQuery.h"
 
 #include <DetourCommon.h>
+#include <DetourNode.h>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -119,19 +121,40 @@ std::optional<NavMeshCorridor> NavMeshQuery::FindCorridor(const NavMeshPoint& st
                                        kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return std::nullopt;
     NavMeshCorridor corridor;
-    corridor.polygons.assign(polygons.begin(), polygons.begin() + count);
-    const bool complete = polygons[count - 1] == end->polygon;
-    corridor.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     corridor.target = end->position;
     corridor.end = end->position;
-    if (!complete) {
-        float closest[3];
-        if (dtStatusSucceed(query_->closestPointOnPoly(polygons[count - 1], detour::Float3(end->position), closest,
-                                                       nullptr))) {
-            corridor.end = detour::ToVector(closest);
-        }
+    if (polygons[count - 1] == end->polygon) {
+        corridor.status = NavMeshPathStatus::PathComplete;
+        corridor.polygons.assign(polygons.begin(), polygons.begin() + count);
+        return corridor;
     }
+    corridor.status = NavMeshPathStatus::PathPartial;
+    ClosestReached(end->position, corridor);
     return corridor;
+}
+
+void NavMeshQuery::ClosestReached(Vector3 target, NavMeshCorridor& corridor) const {
+    // Detour ends a partial path where its search estimate was best; the search has been everywhere the
+    // start reaches, so the point truly nearest the target is among the polygons it visited.
+    const dtNodePool& pool = *query_->getNodePool();
+    const detour::Float3 goal(target);
+    const dtNode* best = nullptr;
+    float bestSqr = FLT_MAX;
+    for (int i = 1; i <= pool.getNodeCount(); ++i) {
+        const dtNode* node = pool.getNodeAtIdx(static_cast<unsigned>(i));
+        float closest[3];
+        bool overPolygon = false;
+        if (dtStatusFailed(query_->closestPointOnPoly(node->id, goal, closest, &overPolygon))) continue;
+        const float distanceSqr = dtVdistSqr(goal, closest);
+        if (distanceSqr >= bestSqr) continue;
+        bestSqr = distanceSqr;
+        best = node;
+        corridor.end = detour::ToVector(closest);
+    }
+    for (const dtNode* node = best; node != nullptr; node = pool.getNodeAtIdx(node->pidx)) {
+        corridor.polygons.push_back(node->id);
+    }
+    std::reverse(corridor.polygons.begin(), corridor.polygons.end());
 }
 
 std::vector<Vector3> NavMeshQuery::Corners(Vector3 start, const NavMeshCorridor& corridor) const {

@@ -48,7 +48,7 @@ public:
     // Nearest within the box where the ends of paths and rays, and agents, find their polygon: two agent
     // radii across and an agent height up and down. A point over the mesh within a step lands right below it.
     std::optional<NavMeshPoint> Locate(Vector3 point, int areaMask) const;
-    // A partial corridor ends on the polygon closest to the target, at its point nearest to it.
+    // A partial corridor ends at the reachable point nearest the target.
     std::optional<NavMeshCorridor> FindCorridor(const NavMeshPoint& start, Vector3 target, int areaMask) const;
     std::vector<Vector3> Corners(Vector3 start, const NavMeshCorridor& corridor) const;
     void CalculatePath(const NavMeshPoint& start, Vector3 target, int areaMask, NavMeshPath& path) const;
@@ -58,6 +58,8 @@ public:
     bool IsValid(std::uint32_t polygon) const;
 
 private:
+    void ClosestReached(Vector3 target, NavMeshCorridor& corridor) const;
+
     struct Free {
         void operator()(dtNavMeshQuery* query) const;
     };

@@ -109,9 +109,9 @@ TEST_F(NavMeshQueryTest, AnAreaLeftOutOfTheMaskMakesThePathPartial) {
 
     ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 0), Vector3(17, 0, 0), kNoBridge, path));
     EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
-    // It ends near the reachable point closest to the target, on the floor's east edge.
+    // It ends at the reachable point closest to the target, on the floor's east edge.
     ASSERT_FALSE(path.corners().empty());
-    EXPECT_LT(Planar(path.corners().back(), Vector3(9.4f, 0, 0)), 1.0f);
+    EXPECT_LT(Planar(path.corners().back(), Vector3(9.4f, 0, 0)), 0.2f);
 }
 
 TEST_F(NavMeshQueryTest, EndsOffTheMeshGiveAnInvalidPathWithoutCorners) {
