@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,22 @@ NavMeshAgent::NavMeshAgent() : steering_(std::make_unique<Steering>()) {
 }
 
 NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::Reflect(Fields<NavMeshAgent>& fields) {
+    fields.Base<Behaviour>();
+    fields.Field("speed", &NavMeshAgent::speed);
+    fields.Field("acceleration", &NavMeshAgent::acceleration);
+    fields.Field("angularSpeed", &NavMeshAgent::angularSpeed);
+    fields.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+    fields.Field("autoBraking", &NavMeshAgent::autoBraking);
+    fields.Field("updateRotation", &NavMeshAgent::updateRotation);
+    fields.Field("updateUpAxis", &NavMeshAgent::updateUpAxis);
+    fields.Field("radius", &NavMeshAgent::radius);
+    fields.Field("height", &NavMeshAgent::height);
+    fields.Field("avoidancePriority", &NavMeshAgent::avoidancePriority);
+    fields.Field("areaMask", &NavMeshAgent::areaMask);
+}
+GLOAM_REGISTER_COMPONENT(NavMeshAgent);
 
 NavMeshSystem& NavMeshAgent::System() const { return Application::Current().GetService<NavMeshSystem>(); }
 

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 class NavMeshData;
 class NavMeshSystem;
 
@@ -61,6 +64,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(Fields<NavMeshAgent>& fields);
 
 private:
     friend class NavMeshSystem;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/assets/Reflection.h"
+
 namespace engine {
 
 namespace {
@@ -31,6 +33,15 @@ int NavMeshBuildSettings::walkableHeightVoxels() const {
 
 int NavMeshBuildSettings::walkableClimbVoxels() const {
     return static_cast<int>(std::floor(agentClimb / cellHeight()));
+}
+
+void NavMeshBuildSettings::Reflect(Fields<NavMeshBuildSettings>& fields) {
+    fields.Field("agentRadius", &NavMeshBuildSettings::agentRadius);
+    fields.Field("agentHeight", &NavMeshBuildSettings::agentHeight);
+    fields.Field("agentClimb", &NavMeshBuildSettings::agentClimb);
+    fields.Field("agentSlope", &NavMeshBuildSettings::agentSlope);
+    fields.Field("voxelSize", &NavMeshBuildSettings::voxelSize);
+    fields.Field("tileSize", &NavMeshBuildSettings::tileSize);
 }
 
 void NavMeshBuildSettings::Validate() const {

@@ -2,6 +2,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // How a surface voxelises its geometry, and the agent the mesh is made for.
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
@@ -20,6 +23,8 @@ struct NavMeshBuildSettings {
 
     // Throws std::invalid_argument naming the first field out of range.
     void Validate() const;
+
+    static void Reflect(Fields<NavMeshBuildSettings>& fields);
 };
 
 }  // namespace engine

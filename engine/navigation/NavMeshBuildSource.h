@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/EnumDescription.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshAreas.h"
@@ -10,6 +11,10 @@
 namespace engine {
 
 enum class NavMeshBuildSourceShape { Box, Mesh };
+
+inline EnumDescription<NavMeshBuildSourceShape> ReflectEnum(NavMeshBuildSourceShape) {
+    return {"NavMeshBuildSourceShape", {{"Box", NavMeshBuildSourceShape::Box}, {"Mesh", NavMeshBuildSourceShape::Mesh}}};
+}
 
 // Triangles in a source's local space, three indices each; shared, so that many sources can use one mesh.
 struct NavMeshTriangles {

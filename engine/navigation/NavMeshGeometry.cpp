@@ -2,9 +2,19 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+void NavMeshGeometry::Reflect(Fields<NavMeshGeometry>& fields) {
+    fields.Field("shape", &NavMeshGeometry::shape);
+    fields.Field("center", &NavMeshGeometry::center);
+    fields.Field("size", &NavMeshGeometry::size);
+    fields.Field("vertices", &NavMeshGeometry::vertices);
+    fields.Field("triangles", &NavMeshGeometry::triangles);
+}
+GLOAM_REGISTER_COMPONENT(NavMeshGeometry);
 
 void NavMeshGeometry::SetBox(Vector3 boxCenter, Vector3 boxSize) {
     shape = NavMeshBuildSourceShape::Box;

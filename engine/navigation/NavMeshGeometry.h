@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // Build geometry given in code: a box, or triangles, in its object's local space, moved by `center`.
 class NavMeshGeometry final : public Component {
 public:
@@ -23,6 +26,8 @@ public:
 
     // The source in world space. Throws std::invalid_argument naming this object for bad triangles.
     NavMeshBuildSource ToSource(int area) const;
+
+    static void Reflect(Fields<NavMeshGeometry>& fields);
 };
 
 }  // namespace engine

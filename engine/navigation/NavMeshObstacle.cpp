@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -15,6 +16,15 @@ namespace {
 Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
 
 }  // namespace
+
+void NavMeshObstacle::Reflect(Fields<NavMeshObstacle>& fields) {
+    fields.Base<Behaviour>();
+    fields.Field("shape", &NavMeshObstacle::shape);
+    fields.Field("center", &NavMeshObstacle::center);
+    fields.Field("size", &NavMeshObstacle::size);
+    fields.Field("carvingMoveThreshold", &NavMeshObstacle::carvingMoveThreshold);
+}
+GLOAM_REGISTER_COMPONENT(NavMeshObstacle);
 
 void NavMeshObstacle::SetRadius(float radius) {
     size.x = radius * 2.0f;

@@ -2,13 +2,21 @@
 
 #include <optional>
 
+#include "engine/assets/EnumDescription.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/CarveShape.h"
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 enum class NavMeshObstacleShape { Cylinder, Box };
+
+inline EnumDescription<NavMeshObstacleShape> ReflectEnum(NavMeshObstacleShape) {
+    return {"NavMeshObstacleShape", {{"Cylinder", NavMeshObstacleShape::Cylinder}, {"Box", NavMeshObstacleShape::Box}}};
+}
 
 // Cuts a hole into the navigation mesh while active and enabled, widened by the agent radius so that agents
 // keep clear of it. Switching it on or off is seen by every navigation call after it, in the same frame.
@@ -30,6 +38,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(Fields<NavMeshObstacle>& fields);
 };
 
 }  // namespace engine

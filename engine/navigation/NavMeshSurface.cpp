@@ -1,10 +1,19 @@
 #include "engine/navigation/NavMeshSurface.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshSystem.h"
 
 namespace engine {
+
+void NavMeshSurface::Reflect(Fields<NavMeshSurface>& fields) {
+    fields.Base<Behaviour>();
+    fields.Field("settings", &NavMeshSurface::settings);
+    fields.Field("layerMask", &NavMeshSurface::layerMask);
+    fields.Field("defaultArea", &NavMeshSurface::defaultArea);
+}
+GLOAM_REGISTER_COMPONENT(NavMeshSurface);
 
 void NavMeshSurface::BuildNavMesh() {
     if (!isActiveAndEnabled()) {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // Builds a navigation mesh from the geometry of its scene on `layerMask` when the scene has loaded (or at
 // the first navigation call before that). Disabling it removes its mesh.
 class NavMeshSurface final : public Behaviour {
@@ -22,6 +25,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(Fields<NavMeshSurface>& fields);
 };
 
 }  // namespace engine
