@@ -7,10 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/ColliderSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -34,7 +37,8 @@ public:
 
 private:
     static bool Moves(const GameObject& object) {
-        return object.GetComponent<NavMeshAgent>() != nullptr || object.GetComponent<NavMeshObstacle>() != nullptr;
+        return object.GetComponent<NavMeshAgent>() != nullptr || object.GetComponent<NavMeshObstacle>() != nullptr ||
+               object.GetComponent<CharacterController>() != nullptr;
     }
 
     int AreaOf(const NavMeshModifier* modifier) const {
@@ -49,6 +53,13 @@ private:
     void Collect(const GameObject& object, int area) {
         for (const NavMeshGeometry* geometry : object.GetComponents<NavMeshGeometry>()) {
             sources.push_back(geometry->ToSource(area));
+        }
+        for (const Collider* collider : object.GetComponents<Collider>()) {
+            // Triggers block nothing, and a body's collider moves with it.
+            if (!collider->enabled() || collider->isTrigger() || collider->attachedRigidbody() != nullptr) continue;
+            const WorldShape shape = collider->worldShape();
+            if (!shape.IsFinite()) throw std::invalid_argument(collider->DebugName() + ": its shape is not finite");
+            sources.push_back(ColliderSource(shape, area));
         }
     }
 

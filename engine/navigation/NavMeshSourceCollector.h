@@ -8,9 +8,10 @@ namespace engine {
 
 class Scene;
 
-// The geometry of every active object of `scene` on `layerMask`, with modifiers applied. Agents and obstacles
-// are left out: they move, and obstacles carve instead. Throws std::invalid_argument naming the object for a
-// modifier's bad area or bad triangles.
+// The geometry of every active object of `scene` on `layerMask`: its solid colliders and its NavMeshGeometry,
+// with modifiers applied. Agents, obstacles, character controllers and colliders of a Rigidbody are left out:
+// they move, and obstacles carve instead. Throws std::invalid_argument naming the object for a modifier's bad
+// area, bad triangles or a shape that is not finite.
 std::vector<NavMeshBuildSource> CollectNavMeshSources(const Scene& scene, int layerMask, int defaultArea);
 
 }  // namespace engine

@@ -24,8 +24,6 @@ using engine::Vector3;
 
 class NavMeshSurfaceTest : public gloam::testing::NavigationFixture {
 protected:
-    bool OnMesh(Vector3 point) { return Sample(point, 0.3f).hit; }
-
     // A ramp 4 units long rising at `degrees`, its foot at x = 0.
     GameObject& Ramp(Vector3 foot, float degrees) {
         const float rise = 4.0f * std::tan(degrees * engine::Mathf::Deg2Rad);

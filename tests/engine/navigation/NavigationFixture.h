@@ -76,6 +76,8 @@ protected:
 
     static float Planar(Vector3 a, Vector3 b) { return Vector3::Distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z)); }
 
+    bool OnMesh(Vector3 point) { return Sample(point, 0.3f).hit; }
+
     engine::NavMeshHit Sample(Vector3 point, float maxDistance, int areaMask = engine::NavMesh::AllAreas) {
         engine::NavMeshHit hit;
         engine::NavMesh::SamplePosition(point, hit, maxDistance, areaMask);
