@@ -1,0 +1,40 @@
+#include "engine/particles/MinMaxCurve.h"
+
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+namespace {
+
+float Highest(const AnimationCurve& curve) {
+    if (curve.keys.empty()) return 0.0f;
+    float best = curve.keys.front().value;
+    for (const Keyframe& key : curve.keys) best = std::max(best, key.value);
+    return best;
+}
+
+}  // namespace
+
+float MinMaxCurve::Evaluate(float time, float lerp) const {
+    switch (mode) {
+        case Mode::Constant: return constant;
+        case Mode::TwoConstants: return Mathf::LerpUnclamped(constantMin, constantMax, lerp);
+        case Mode::Curve: return curve.Evaluate(time) * curveMultiplier;
+        case Mode::TwoCurves:
+            return Mathf::LerpUnclamped(curveMin.Evaluate(time), curve.Evaluate(time), lerp) * curveMultiplier;
+    }
+    return constant;
+}
+
+float MinMaxCurve::Max() const {
+    switch (mode) {
+        case Mode::Constant: return constant;
+        case Mode::TwoConstants: return std::max(constantMin, constantMax);
+        case Mode::Curve: return Highest(curve) * curveMultiplier;
+        case Mode::TwoCurves: return std::max(Highest(curveMin), Highest(curve)) * curveMultiplier;
+    }
+    return constant;
+}
+
+}  // namespace engine

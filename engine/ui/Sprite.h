@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+// A picture for UI images: headless, only its name and size.
+struct Sprite {
+    std::string name;
+    Rect rect;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+
+class UiTest : public gloam::testing::SceneFixture {};
+
+TEST_F(UiTest, RectFollowsAnchorsPivotAndTheParentsSize) {
+    auto& canvas = Create("Canvas").AddComponent<RectTransform>();
+    canvas.sizeDelta = {800, 600};
+    auto& panelObject = engine::GameObject::Create("Panel", canvas.transform());
+    auto& panel = panelObject.AddComponent<RectTransform>();
+
+    // Stretched over the left half, 20 units narrower, pivot at the lower-left corner.
+    panel.anchorMin = {0, 0};
+    panel.anchorMax = {0.5f, 1};
+    panel.pivot = {0, 0};
+    panel.sizeDelta = {-20, 0};
+    panel.anchoredPosition = {10, 0};
+    EXPECT_EQ(panel.rect(), Rect(0, 0, 380, 600));
+    EXPECT_EQ(panel.RectInParent(), Rect(-390, -300, 380, 600));
+
+    // Centred fixed size: the rect is centred on the pivot whatever the parent.
+    panel.anchorMin = panel.anchorMax = panel.pivot = {0.5f, 0.5f};
+    panel.sizeDelta = {100, 50};
+    EXPECT_EQ(panel.rect(), Rect(-50, -25, 100, 50));
+    EXPECT_EQ(panel.RectInParent(), Rect(-40, -25, 100, 50));
+}
+
+TEST_F(UiTest, AlphaAndFillStayWithinZeroAndOne) {
+    auto& group = Create().AddComponent<engine::CanvasGroup>();
+    auto& image = Create().AddComponent<engine::Image>();
+    const float inputs[] = {-0.5f, 0.25f, 1.5f, std::nanf("")};
+    const float expected[] = {0.0f, 0.25f, 1.0f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        group.SetAlpha(inputs[i]);
+        image.SetFillAmount(inputs[i]);
+        EXPECT_FLOAT_EQ(group.alpha(), expected[i]) << inputs[i];
+        EXPECT_FLOAT_EQ(image.fillAmount(), expected[i]) << inputs[i];
+    }
+}
+
+}  // namespace
