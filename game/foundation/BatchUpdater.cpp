@@ -1,0 +1,13 @@
+#include "game/foundation/BatchUpdater.h"
+
+namespace gloam {
+
+void BatchUpdater::Update() {
+    updateBehaviors.Run([](BatchUpdateBehavior& behaviour) { behaviour.BatchUpdate(); });
+}
+
+void BatchUpdater::LateUpdate() {
+    lateUpdateBehaviors.Run([](BatchLateUpdateBehavior& behaviour) { behaviour.BatchLateUpdate(); });
+}
+
+}  // namespace gloam
