@@ -10,14 +10,43 @@ namespace gloam {
 namespace {
 
 // The table of the last bus that registered in this Application; it outlives its bus.
-struct RegisteredBus final : engine::Service {
-    explicit RegisteredBus(engine::Application&) {}
+class RegisteredBus final : public engine::Service {
+public:
+    explicit RegisteredBus(engine::Application&) { current_ = this; }
+    ~RegisteredBus() override { current_ = nullptr; }
+
+    static RegisteredBus* Current() { return current_; }
+    static EventManager::Table* CurrentTable() { return current_ ? current_->table.get() : nullptr; }
+
     std::shared_ptr<EventManager::Table> table;
+    // Lists replaced while a raise runs over them, kept until the outermost raise is over.
+    std::vector<EventTable::ListPtr> replaced;
+    int raising = 0;
+
+private:
+    static inline RegisteredBus* current_ = nullptr;
 };
 
-RegisteredBus* FindRegisteredBus() {
-    auto* bus = engine::Application::Current().FindService<RegisteredBus>();
-    return bus != nullptr && bus->table != nullptr ? bus : nullptr;
+// Marks a raise in progress; the lists replaced meanwhile live until the outermost raise ends.
+class RaiseScope {
+public:
+    // Only ever made once a table is registered, so the bus record exists.
+    RaiseScope() : bus_(*RegisteredBus::Current()) { ++bus_.raising; }
+    ~RaiseScope() {
+        if (--bus_.raising == 0) bus_.replaced.clear();
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+
+private:
+    RegisteredBus& bus_;
+};
+
+// Stores a new list under a name, keeping the old one alive if a raise may be running over it.
+void Replace(EventTable::ListPtr& slot, std::shared_ptr<EventManager::HandlerList> list) {
+    auto& bus = engine::Application::Current().GetService<RegisteredBus>();
+    if (bus.raising > 0 && slot != nullptr) bus.replaced.push_back(std::move(slot));
+    slot = std::move(list);
 }
 
 }  // namespace
@@ -38,47 +67,40 @@ void EventManager::RegisterBusOfThisScene() {
 
 EventManager::Table& EventManager::RegisteredTable() {
     if (!Instance()) RegisterBusOfThisScene();
-    RegisteredBus* bus = FindRegisteredBus();
-    if (bus == nullptr) {
+    Table* table = RegisteredBus::CurrentTable();
+    if (table == nullptr) {
         throw engine::MissingReferenceError("No EventManager is registered: every scene that raises or hears events needs one");
     }
-    return *bus->table;
+    return *table;
 }
 
 void EventManager::StartListening(std::string_view eventName, EventHandler listener) {
-    Table& table = RegisteredTable();
-    auto it = table.find(eventName);
-    auto grown = it == table.end() || it->second == nullptr ? std::make_shared<HandlerList>()
-                                                            : std::make_shared<HandlerList>(*it->second);
+    EventTable::ListPtr& slot = RegisteredTable().FindOrAdd(eventName);
+    auto grown = slot == nullptr ? std::make_shared<HandlerList>() : std::make_shared<HandlerList>(*slot);
     grown->push_back(std::move(listener));
-    if (it == table.end()) {
-        table.emplace(std::string(eventName), std::move(grown));
-        return;
-    }
-    it->second = std::move(grown);
+    Replace(slot, std::move(grown));
 }
 
 void EventManager::StopListening(std::string_view eventName, const EventHandler& listener) {
     engine::Ref<EventManager> bus = Instance();
     if (!bus) return;
-    Table& table = *bus->eventDictionary_;
-    auto it = table.find(eventName);
-    if (it == table.end() || it->second == nullptr) return;
-    const HandlerList& current = *it->second;
+    EventTable::ListPtr* slot = bus->eventDictionary_->Find(eventName);
+    if (slot == nullptr || *slot == nullptr) return;
+    const HandlerList& current = **slot;
     auto last = std::find(current.rbegin(), current.rend(), listener);
     if (last == current.rend()) return;
     auto shrunk = std::make_shared<HandlerList>(current);
     shrunk->erase(shrunk->begin() + (std::distance(last, current.rend()) - 1));
-    it->second = std::move(shrunk);
+    Replace(*slot, std::move(shrunk));
 }
 
 void EventManager::TriggerEvent(std::string_view eventName, const EventParam& eventParam) {
-    Table& table = RegisteredTable();
-    auto it = table.find(eventName);
-    if (it == table.end() || it->second == nullptr || it->second->empty()) return;
+    EventTable::ListPtr* slot = RegisteredTable().Find(eventName);
+    if (slot == nullptr || *slot == nullptr || (*slot)->empty()) return;
     // The list a raise began with: handlers added or removed meanwhile do not change this raise.
-    std::shared_ptr<const HandlerList> handlers = it->second;
-    for (const EventHandler& handler : *handlers) handler(eventParam);
+    RaiseScope raise;
+    const HandlerList& handlers = **slot;
+    for (const EventHandler& handler : handlers) handler(eventParam);
 }
 
 const std::vector<std::string_view>& EventManager::AllEventNames() {

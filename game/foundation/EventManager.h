@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/foundation/EventHandler.h"
 #include "game/foundation/EventParam.h"
+#include "game/foundation/EventTable.h"
 #include "game/foundation/MonoSingleton.h"
 
 namespace gloam {
@@ -18,13 +17,8 @@ namespace gloam {
 // until the next bus registers, while stopping does nothing.
 class EventManager final : public MonoSingleton<EventManager> {
 public:
-    using HandlerList = std::vector<EventHandler>;
-
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    using Table = std::unordered_map<std::string, std::shared_ptr<const HandlerList>, NameHash, std::equal_to<>>;
+    using HandlerList = EventTable::HandlerList;
+    using Table = EventTable;
 
     EventManager();
 

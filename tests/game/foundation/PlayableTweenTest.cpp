@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/core/MissingReferenceError.h"
 #include "engine/core/Time.h"
+#include "game/foundation/AnimatorTween.h"
 #include "game/foundation/FadeCanvasGroupTween.h"
 #include "game/foundation/RectTransformAnchoredPositionTween.h"
 #include "game/foundation/TransformScaleTween.h"
@@ -116,6 +118,42 @@ TEST_F(PlayableTweenTest, AGroupCallsBackAfterItsLongestMemberOnScaledTime) {
     auto& empty = Create("Empty").AddComponent<gloam::TweenGroup>();
     empty.Play(Note("empty"));
     EXPECT_EQ(calls.back(), "empty") << "no members: no wait";
+}
+
+TEST_F(PlayableTweenTest, AnimatorTweensPlayTheirStateFromZeroScaleAfterRealTimeDelays) {
+    engine::GameObject& badge = Create("Badge");
+    auto& tween = badge.AddComponent<gloam::AnimatorTween>();
+    tween.animator = &badge.AddComponent<engine::Animator>();
+    tween.animator->SetRuntimeAnimatorController(engine::AnimatorControllerLoader::Parse(
+        nlohmann::json::parse(R"({"layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Show"},
+                                                                           {"name": "Hide"}]}]})"),
+        "Badge.json", "Badge"));
+    tween.playState = "Show";
+    tween.reverseState = "Hide";
+    tween.css = Style(9.0f, 0.2f, 0.2f);
+    auto inState = [&](const char* state) {
+        return tween.animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    };
+    engine::Time::SetTimeScale(0);
+
+    tween.Play(Note("shown"));
+    EXPECT_FALSE(badge.activeSelf()) << "hidden until its state starts";
+    StepSeconds(0.25f);
+    EXPECT_EQ(badge.transform().localScale(), engine::Vector3::zero());
+    EXPECT_FALSE(badge.activeSelf());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(badge.activeSelf());
+    EXPECT_EQ(calls, std::vector<std::string>{"shown"}) << "without waiting for the animation";
+    StepFrames(1);
+    EXPECT_TRUE(inState("Show"));
+
+    badge.transform().SetLocalScale(engine::Vector3::one());
+    tween.PlayReverse();
+    StepSeconds(0.25f);
+    EXPECT_TRUE(badge.activeSelf()) << "reversing keeps the object active";
+    EXPECT_EQ(badge.transform().localScale(), engine::Vector3::zero());
+    StepSeconds(0.25f);
+    EXPECT_TRUE(inState("Hide"));
 }
 
 TEST_F(PlayableTweenTest, AMissingStyleOrTargetIsAnError) {
