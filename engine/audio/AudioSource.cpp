@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -78,5 +79,17 @@ void AudioSource::Advance(float realSeconds) {
     }
     Stop();
 }
+
+// The clip is a resource, set in code until resources by path exist.
+void AudioSource::Reflect(Fields<AudioSource>& fields) {
+    fields.Base<Behaviour>();
+    fields.Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
+    fields.Field("pitch", &AudioSource::pitch);
+    fields.Field("loop", &AudioSource::loop);
+    fields.Field("mute", &AudioSource::mute);
+    fields.Field("playOnAwake", &AudioSource::playOnAwake);
+}
+
+GLOAM_REGISTER_COMPONENT(AudioSource);
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // Plays one clip. Headless, nothing is heard: playback is a position that advances with real frame time
 // (times the pitch) and stops at the clip's end unless looping. Switching the source off stops it.
 class AudioSource final : public Behaviour {
@@ -41,6 +44,8 @@ public:
 
     // Engine side: one frame of playback.
     void Advance(float realSeconds);
+
+    static void Reflect(Fields<AudioSource>& fields);
 
 private:
     enum class State { Stopped, Delayed, Playing, Paused };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflection.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -35,6 +36,16 @@ float MinMaxCurve::Max() const {
         case Mode::TwoCurves: return std::max(Highest(curveMin), Highest(curve)) * curveMultiplier;
     }
     return constant;
+}
+
+void MinMaxCurve::Reflect(Fields<MinMaxCurve>& fields) {
+    fields.Field("mode", &MinMaxCurve::mode);
+    fields.Field("constant", &MinMaxCurve::constant);
+    fields.Field("constantMin", &MinMaxCurve::constantMin);
+    fields.Field("constantMax", &MinMaxCurve::constantMax);
+    fields.Field("curve", &MinMaxCurve::curve);
+    fields.Field("curveMin", &MinMaxCurve::curveMin);
+    fields.Field("curveMultiplier", &MinMaxCurve::curveMultiplier);
 }
 
 }  // namespace engine

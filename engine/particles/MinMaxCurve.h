@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/assets/EnumDescription.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace engine {
+
+template <class T>
+class Fields;
 
 // A value that is a constant, a random pick between two constants, a curve, or a random pick between two
 // curves; the curves are scaled by `curveMultiplier`.
@@ -27,6 +31,14 @@ struct MinMaxCurve {
     float Evaluate(float time, float lerp = 1.0f) const;
     // The largest value it can give.
     float Max() const;
+
+    static void Reflect(Fields<MinMaxCurve>& fields);
 };
+
+inline EnumDescription<MinMaxCurve::Mode> ReflectEnum(MinMaxCurve::Mode) {
+    return {"MinMaxCurve.Mode",
+            {{"Constant", MinMaxCurve::Mode::Constant}, {"TwoConstants", MinMaxCurve::Mode::TwoConstants},
+             {"Curve", MinMaxCurve::Mode::Curve}, {"TwoCurves", MinMaxCurve::Mode::TwoCurves}}};
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -83,5 +84,18 @@ void ParticleSystem::FinishStopping() {
     if (stopAction == StopAction::Disable) gameObject().SetActive(false);
     if (stopAction == StopAction::Destroy) Object::Destroy(gameObject());
 }
+
+void ParticleSystem::Reflect(Fields<ParticleSystem>& fields) {
+    fields.Base<Behaviour>();
+    fields.Field("duration", &ParticleSystem::duration);
+    fields.Field("loop", &ParticleSystem::loop);
+    fields.Field("startLifetime", &ParticleSystem::startLifetime);
+    fields.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    fields.Field("useUnscaledTime", &ParticleSystem::useUnscaledTime);
+    fields.Field("simulationSpeed", &ParticleSystem::simulationSpeed);
+    fields.Field("stopAction", &ParticleSystem::stopAction);
+}
+
+GLOAM_REGISTER_COMPONENT(ParticleSystem);
 
 }  // namespace engine

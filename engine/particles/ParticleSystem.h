@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/assets/EnumDescription.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Notifier.h"
 #include "engine/particles/MinMaxCurve.h"
 
 namespace engine {
+
+template <class T>
+class Fields;
 
 // A particle effect without particles: headless, only its timing is simulated. It emits for `duration`
 // seconds (for ever when looping); its last particles live `startLifetime` longer; then it has stopped.
@@ -44,6 +48,8 @@ public:
     bool Advance(float scaledSeconds, float realSeconds);
     void FinishStopping();
 
+    static void Reflect(Fields<ParticleSystem>& fields);
+
 private:
     enum class State { Idle, Emitting, Finishing, Draining };
 
@@ -56,5 +62,11 @@ private:
     float drainLeft_ = 0.0f;
     int startFrame_ = -1;
 };
+
+inline EnumDescription<ParticleSystem::StopAction> ReflectEnum(ParticleSystem::StopAction) {
+    return {"ParticleSystem.StopAction",
+            {{"None", ParticleSystem::StopAction::None}, {"Disable", ParticleSystem::StopAction::Disable},
+             {"Destroy", ParticleSystem::StopAction::Destroy}}};
+}
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // Fades and switches the input of a UI element and its children together.
 class CanvasGroup final : public Behaviour {
 public:
@@ -14,6 +17,8 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    static void Reflect(Fields<CanvasGroup>& fields);
 
 private:
     float alpha_ = 1.0f;

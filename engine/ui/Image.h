@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "engine/assets/EnumDescription.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+
+template <class T>
+class Fields;
 
 // A UI picture: its sprite, its tint and how much of it is filled.
 class Image final : public Behaviour {
@@ -22,8 +26,16 @@ public:
     // Kept within [0, 1].
     void SetFillAmount(float amount);
 
+    static void Reflect(Fields<Image>& fields);
+
 private:
     float fillAmount_ = 1.0f;
 };
+
+inline EnumDescription<Image::Type> ReflectEnum(Image::Type) {
+    return {"Image.Type",
+            {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled},
+             {"Filled", Image::Type::Filled}}};
+}
 
 }  // namespace engine

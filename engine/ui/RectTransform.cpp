@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -27,5 +28,15 @@ Rect RectTransform::RectInParent() const {
     Vector2 pivotPoint = anchorPoint + anchoredPosition;
     return {pivotPoint + own.position(), own.size()};
 }
+
+void RectTransform::Reflect(Fields<RectTransform>& fields) {
+    fields.Field("anchorMin", &RectTransform::anchorMin);
+    fields.Field("anchorMax", &RectTransform::anchorMax);
+    fields.Field("pivot", &RectTransform::pivot);
+    fields.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    fields.Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+GLOAM_REGISTER_COMPONENT(RectTransform);
 
 }  // namespace engine

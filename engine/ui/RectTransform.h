@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // The layout rectangle of a UI element, relative to the rectangle of its nearest parent element. Anchors and
 // pivot are fractions of the parent's and of its own size; the scale and rotation stay on the Transform.
 class RectTransform final : public Component {
@@ -24,6 +27,8 @@ public:
     Rect parentRect() const;
     // The element's rectangle in its parent's space.
     Rect RectInParent() const;
+
+    static void Reflect(Fields<RectTransform>& fields);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/foundation/AmountFloatVar.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Random.h"
 
 namespace gloam {
@@ -11,6 +12,14 @@ float AmountFloatVar::amount() {
         default: return fixedAmount;
     }
     return lastRolledAmount;
+}
+
+void AmountFloatVar::Reflect(engine::Fields<AmountFloatVar>& fields) {
+    fields.Field("type", &AmountFloatVar::type);
+    fields.Field("fixedAmount", &AmountFloatVar::fixedAmount);
+    fields.Field("randomAmount", &AmountFloatVar::randomAmount);
+    fields.Field("weightedAmount", &AmountFloatVar::weightedAmount);
+    fields.Field("lastRolledAmount", &AmountFloatVar::lastRolledAmount);
 }
 
 }  // namespace gloam

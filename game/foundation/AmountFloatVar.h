@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/math/Vector2.h"
 #include "game/foundation/AmountType.h"
 #include "game/foundation/WeightedCollection.h"
@@ -20,6 +21,8 @@ struct AmountFloatVar {
 
     float amount();
     operator float() { return amount(); }
+
+    static void Reflect(engine::Fields<AmountFloatVar>& fields);
 };
 
 }  // namespace gloam

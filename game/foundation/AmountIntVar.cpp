@@ -1,5 +1,6 @@
 #include "game/foundation/AmountIntVar.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Random.h"
 
 namespace gloam {
@@ -11,6 +12,14 @@ int AmountIntVar::amount() {
         default: return fixedAmount;
     }
     return lastRolledAmount;
+}
+
+void AmountIntVar::Reflect(engine::Fields<AmountIntVar>& fields) {
+    fields.Field("type", &AmountIntVar::type);
+    fields.Field("fixedAmount", &AmountIntVar::fixedAmount);
+    fields.Field("randomAmount", &AmountIntVar::randomAmount);
+    fields.Field("weightedAmount", &AmountIntVar::weightedAmount);
+    fields.Field("lastRolledAmount", &AmountIntVar::lastRolledAmount);
 }
 
 }  // namespace gloam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/math/Vector2Int.h"
 #include "game/foundation/AmountType.h"
 #include "game/foundation/WeightedCollection.h"
@@ -20,6 +21,8 @@ struct AmountIntVar {
 
     int amount();
     operator int() { return amount(); }
+
+    static void Reflect(engine::Fields<AmountIntVar>& fields);
 };
 
 }  // namespace gloam

@@ -1,5 +1,6 @@
 #include "game/foundation/AnimatorTween.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Waits.h"
 
@@ -35,5 +36,14 @@ engine::Routine AnimatorTween::PlayStateRoutine(engine::Ref<AnimatorTween> self,
     self->animator->Play(state);
     if (onDone) onDone();
 }
+
+void AnimatorTween::Reflect(engine::Fields<AnimatorTween>& fields) {
+    fields.Base<PlayableTween>();
+    fields.Field("animator", &AnimatorTween::animator);
+    fields.Field("playState", &AnimatorTween::playState);
+    fields.Field("reverseState", &AnimatorTween::reverseState);
+}
+
+GLOAM_REGISTER_COMPONENT(AnimatorTween);
 
 }  // namespace gloam

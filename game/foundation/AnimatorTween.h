@@ -22,6 +22,8 @@ public:
     void PlayReverse(OnDone onDone = nullptr) override;
     void PlayReverse(float overrideDelay, float overrideDelayBeforeAnimation, OnDone onDone = nullptr) override;
 
+    static void Reflect(engine::Fields<AnimatorTween>& fields);
+
 private:
     void PlayState(std::string state, OnDone onDone);
     static engine::Routine PlayStateRoutine(engine::Ref<AnimatorTween> self, std::string state, float delay,

@@ -1,5 +1,7 @@
 #include "game/foundation/BatchUpdater.h"
 
+#include "engine/assets/Reflection.h"
+
 namespace gloam {
 
 void BatchUpdater::Update() {
@@ -9,5 +11,9 @@ void BatchUpdater::Update() {
 void BatchUpdater::LateUpdate() {
     lateUpdateBehaviors.Run([](BatchLateUpdateBehavior& behaviour) { behaviour.BatchLateUpdate(); });
 }
+
+void BatchUpdater::Reflect(engine::Fields<BatchUpdater>& fields) { fields.Base<engine::Behaviour>(); }
+
+GLOAM_REGISTER_COMPONENT(BatchUpdater);
 
 }  // namespace gloam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "game/foundation/BatchLateUpdateBehavior.h"
 #include "game/foundation/BatchList.h"
 #include "game/foundation/BatchUpdateBehavior.h"
@@ -15,6 +16,7 @@ public:
 
     void Update() override;
     void LateUpdate() override;
+    static void Reflect(engine::Fields<BatchUpdater>& fields);
 };
 
 }  // namespace gloam

@@ -1,10 +1,16 @@
 #include "game/foundation/CoroutineRunner.h"
 
+#include "engine/assets/Reflection.h"
+
 namespace gloam {
 
 void CoroutineRunner::StopCoroutineHandle(engine::RoutineHandle handle) {
     if (handle == engine::RoutineHandle{}) return;
     StopRoutine(handle);
 }
+
+void CoroutineRunner::Reflect(engine::Fields<CoroutineRunner>& fields) { fields.Base<engine::Behaviour>(); }
+
+GLOAM_REGISTER_COMPONENT(CoroutineRunner);
 
 }  // namespace gloam

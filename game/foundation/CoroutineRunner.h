@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/routines/RoutineHandle.h"
 #include "game/foundation/AutocreateSingleton.h"
 
@@ -11,6 +12,7 @@ class CoroutineRunner final : public AutocreateSingleton<CoroutineRunner> {
 public:
     // A handle that is none or already finished is ignored.
     void StopCoroutineHandle(engine::RoutineHandle handle);
+    static void Reflect(engine::Fields<CoroutineRunner>& fields);
 };
 
 }  // namespace gloam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
 
@@ -11,6 +12,7 @@ public:
     float duration = 0.0f;
 
     void Start() override;
+    static void Reflect(engine::Fields<DestroyMe>& fields);
 
 private:
     engine::Routine DestroyAfterDuration();

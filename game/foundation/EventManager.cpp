@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/MissingReferenceError.h"
 #include "engine/core/ObjectQueries.h"
@@ -52,6 +53,10 @@ void Replace(EventTable::ListPtr& slot, std::shared_ptr<EventManager::HandlerLis
 }  // namespace
 
 EventManager::EventManager() : eventDictionary_(std::make_shared<Table>()) {}
+
+void EventManager::Reflect(engine::Fields<EventManager>& fields) { fields.Base<engine::Behaviour>(); }
+
+GLOAM_REGISTER_COMPONENT(EventManager);
 
 void EventManager::PostAwake() { engine::Application::Current().GetService<RegisteredBus>().table = eventDictionary_; }
 

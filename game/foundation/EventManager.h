@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "game/foundation/EventHandler.h"
 #include "game/foundation/EventParam.h"
 #include "game/foundation/EventTable.h"
@@ -28,6 +29,7 @@ public:
     static void StopListening(std::string_view eventName, const EventHandler& listener);
 
     void PostAwake() override;
+    static void Reflect(engine::Fields<EventManager>& fields);
 
     // The names, as they travel.
     static constexpr std::string_view GameplayLoopStarted = "GameplayLoopStarted";

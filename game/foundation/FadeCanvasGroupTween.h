@@ -13,6 +13,8 @@ public:
     float from = 0.0f;
     float to = 1.0f;
 
+    static void Reflect(engine::Fields<FadeCanvasGroupTween>& fields);
+
 protected:
     engine::Routine MakeTween(Tween::Timing timing, Tween::Ease ease, bool reverse, OnDone onDone) override {
         return Tween::CanvasGroupAlpha(canvasGroup, from, to, timing.duration, timing.delay,

@@ -1,9 +1,14 @@
 #include "game/foundation/KeepObject.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
 
 namespace gloam {
 
 void KeepObject::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
+
+void KeepObject::Reflect(engine::Fields<KeepObject>& fields) { fields.Base<engine::Behaviour>(); }
+
+GLOAM_REGISTER_COMPONENT(KeepObject);
 
 }  // namespace gloam

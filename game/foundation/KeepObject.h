@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
 
 namespace gloam {
@@ -8,6 +9,7 @@ namespace gloam {
 class KeepObject final : public engine::Behaviour {
 public:
     void Awake() override;
+    static void Reflect(engine::Fields<KeepObject>& fields);
 };
 
 }  // namespace gloam

@@ -1,5 +1,6 @@
 #include "game/foundation/PlayableTween.h"
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/MissingReferenceError.h"
 #include "game/foundation/CoroutineRunner.h"
 
@@ -14,6 +15,11 @@ void PlayableTween::Run(engine::Routine routine) {
     engine::Ref<CoroutineRunner> runner = CoroutineRunner::Instance();
     runner->StopCoroutineHandle(routineHandle_);
     routineHandle_ = runner->StartRoutine(std::move(routine));
+}
+
+void PlayableTween::Reflect(engine::Fields<PlayableTween>& fields) {
+    fields.Base<engine::Behaviour>();
+    fields.Field("css", &PlayableTween::css);
 }
 
 }  // namespace gloam

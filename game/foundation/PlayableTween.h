@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -27,6 +28,8 @@ public:
     engine::RoutineHandle routineHandle() const { return routineHandle_; }
     // The style, or an error naming this tween when it has none.
     EaseCSS& Style() const;
+
+    static void Reflect(engine::Fields<PlayableTween>& fields);
 
 protected:
     // Stops the previous run, starts this one on the shared host and keeps its handle.

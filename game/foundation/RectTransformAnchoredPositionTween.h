@@ -13,6 +13,8 @@ public:
     engine::Ref<engine::RectTransform> from;
     engine::Ref<engine::RectTransform> to;
 
+    static void Reflect(engine::Fields<RectTransformAnchoredPositionTween>& fields);
+
 protected:
     engine::Routine MakeTween(Tween::Timing timing, Tween::Ease ease, bool reverse, OnDone onDone) override {
         return Tween::RectTransformAnchoredPosition(target, from->anchoredPosition, to->anchoredPosition,

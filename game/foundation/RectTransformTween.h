@@ -13,6 +13,8 @@ public:
     engine::Ref<engine::RectTransform> from;
     engine::Ref<engine::RectTransform> to;
 
+    static void Reflect(engine::Fields<RectTransformTween>& fields);
+
 protected:
     engine::Routine MakeTween(Tween::Timing timing, Tween::Ease ease, bool reverse, OnDone onDone) override {
         return Tween::RectTransformation(target, from, to, timing.duration, timing.delay, timing.delayBeforeAnimation,

@@ -16,6 +16,8 @@ public:
     bool useLocalTransformValues = false;
     // Shakes on every n-th frame only; the skipped frames do not count towards the duration.
     int frameModuo = 1;
+
+    static void Reflect(engine::Fields<ShakeCSS>& fields);
 };
 
 }  // namespace gloam

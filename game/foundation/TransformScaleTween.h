@@ -13,6 +13,8 @@ public:
     engine::Vector3 from;
     engine::Vector3 to;
 
+    static void Reflect(engine::Fields<TransformScaleTween>& fields);
+
 protected:
     engine::Routine MakeTween(Tween::Timing timing, Tween::Ease ease, bool reverse, OnDone onDone) override {
         return Tween::TransformScale(target, from, to, timing.duration, timing.delay, timing.delayBeforeAnimation,

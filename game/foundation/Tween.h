@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/assets/EnumDescription.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
@@ -134,5 +135,11 @@ private:
     static Routine ShakeRoutine(Ref<engine::Transform> transform, ShakeSettings settings, Timing timing, Ease ease,
                                 bool reverse, OnDone onDone);
 };
+
+inline engine::EnumDescription<Tween::ShakeType> ReflectEnum(Tween::ShakeType) {
+    return {"ShakeType",
+            {{"POS", Tween::ShakeType::POS}, {"ROT", Tween::ShakeType::ROT}, {"SCALE", Tween::ShakeType::SCALE}},
+            true};
+}
 
 }  // namespace gloam

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflection.h"
 #include "engine/routines/Waits.h"
 #include "game/foundation/CoroutineRunner.h"
 
@@ -58,5 +59,12 @@ engine::Routine TweenGroup::WaitThenCall(float seconds, OnDone onDone) {
     if (seconds > 0.0f) co_await engine::WaitForSeconds{seconds};
     onDone();
 }
+
+void TweenGroup::Reflect(engine::Fields<TweenGroup>& fields) {
+    fields.Base<PlayableTween>();
+    fields.Field("tweens", &TweenGroup::tweens);
+}
+
+GLOAM_REGISTER_COMPONENT(TweenGroup);
 
 }  // namespace gloam

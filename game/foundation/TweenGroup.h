@@ -19,6 +19,8 @@ public:
     void PlayReverse(OnDone onDone = nullptr) override;
     void PlayReverse(float overrideDelay, float overrideDelayBeforeAnimation, OnDone onDone = nullptr) override;
 
+    static void Reflect(engine::Fields<TweenGroup>& fields);
+
 private:
     void PlayMembers(bool reverse, OnDone onDone);
     void PlayMembers(float overrideDelay, float overrideDelayBeforeAnimation, bool reverse, OnDone onDone);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 #include "game/foundation/WeightedItem.h"
 
@@ -74,6 +75,16 @@ public:
         return T{};
     }
 
+    // The stored derived weights are recomputed from the weights after a load.
+    void OnAfterLoad() { RecalculateWeights(); }
+
+    static void Reflect(engine::Fields<WeightedCollection>& fields) {
+        fields.Field("items", &WeightedCollection::items);
+        fields.Field("hasMinimumTotalWeight", &WeightedCollection::hasMinimumTotalWeight);
+        fields.Field("minimumTotalWeight", &WeightedCollection::minimumTotalWeight);
+        fields.Property("totalWeight", &WeightedCollection::totalWeight, &WeightedCollection::SetTotalWeight).Derived();
+    }
+
     // Up to `amount` draws, never more than there are items; without duplicates each drawn element leaves
     // a working copy. The collection itself is not changed.
     std::vector<T> GetWeightedItems(int amount, bool canHaveDuplicates) const {
@@ -89,6 +100,8 @@ public:
     }
 
 private:
+    void SetTotalWeight(float total) { totalWeight_ = total; }
+
     float totalWeight_ = 0.0f;
 };
 

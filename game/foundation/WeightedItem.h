@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
+
 namespace gloam {
 
 // One entry of a weighted collection. `cummulativeWeight` (the running sum up to this entry) and
@@ -13,6 +15,13 @@ struct WeightedItem {
 
     WeightedItem() = default;
     WeightedItem(T element, float weight) : element(std::move(element)), weight(weight) {}
+
+    static void Reflect(engine::Fields<WeightedItem>& fields) {
+        fields.Field("element", &WeightedItem::element);
+        fields.Field("weight", &WeightedItem::weight);
+        fields.Field("cummulativeWeight", &WeightedItem::cummulativeWeight).Derived();
+        fields.Field("percentChance", &WeightedItem::percentChance).Derived();
+    }
 };
 
 }  // namespace gloam

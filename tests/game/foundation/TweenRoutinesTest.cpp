@@ -19,11 +19,11 @@ using gloam::AmountType;
 using gloam::EaseCSS;
 using gloam::Tween;
 
-EaseCSS Style(float duration, float delay = 0, float delayBeforeAnimation = 0) {
-    EaseCSS css;
-    css.duration = duration;
-    css.delay = delay;
-    css.delayBeforeAnimation = delayBeforeAnimation;
+std::shared_ptr<EaseCSS> Style(float duration, float delay = 0, float delayBeforeAnimation = 0) {
+    auto css = std::make_shared<EaseCSS>();
+    css->duration = duration;
+    css->delay = delay;
+    css->delayBeforeAnimation = delayBeforeAnimation;
     return css;
 }
 
@@ -47,9 +47,9 @@ protected:
 
 TEST_F(TweenRoutinesTest, DelaysThenTheStartValueThenTheAnimationThenTheExactEnd) {
     group.SetAlpha(0.5f);
-    EaseCSS css = Style(1.0f, 0.5f, 0.5f);
-    css.curve = engine::AnimationCurve::Linear(0, 0, 1, 0.8f);
-    Start(Tween::CanvasGroupAlpha(&group, 0.2f, 1.0f, css, false, CountDone()));
+    auto css = Style(1.0f, 0.5f, 0.5f);
+    css->curve = engine::AnimationCurve::Linear(0, 0, 1, 0.8f);
+    Start(Tween::CanvasGroupAlpha(&group, 0.2f, 1.0f, *css, false, CountDone()));
     StepSeconds(0.45f);
     EXPECT_FLOAT_EQ(group.alpha(), 0.5f) << "untouched during the delay";
     StepSeconds(0.1f);
@@ -67,11 +67,11 @@ TEST_F(TweenRoutinesTest, DelaysThenTheStartValueThenTheAnimationThenTheExactEnd
 }
 
 TEST_F(TweenRoutinesTest, ARandomDurationIsRolledOncePerTween) {
-    EaseCSS css = Style(0);
-    css.duration.type = AmountType::RANDOM;
-    css.duration.randomAmount = {1, 2};
-    Start(Tween::CanvasGroupAlpha(&group, 0, 1, css, false, CountDone()));
-    float rolled = css.duration.lastRolledAmount;
+    auto css = Style(0);
+    css->duration.type = AmountType::RANDOM;
+    css->duration.randomAmount = {1, 2};
+    Start(Tween::CanvasGroupAlpha(&group, 0, 1, *css, false, CountDone()));
+    float rolled = css->duration.lastRolledAmount;
     ASSERT_GE(rolled, 1.0f);
     StepSeconds(2.2f);
     EXPECT_NEAR(doneAt, rolled + kFrame, 1.5f * kFrame);
@@ -142,14 +142,14 @@ TEST_F(TweenRoutinesTest, ShakesAroundTheirBaseAndPutItBack) {
     for (const Case& c : cases) {
         auto& shaken = Create(c.name).transform();
         shaken.SetLocalPosition({5, 0, 0});
-        gloam::ShakeCSS css;
-        css.duration = 0.5f;
-        css.delay = 0;
-        css.delayBeforeAnimation = 0;
-        css.magnitude = {1, 1, 1};
-        css.type = c.type;
-        css.useLocalTransformValues = c.useLocal;
-        Start(Tween::Shake(&shaken, css, false));
+        auto css = std::make_shared<gloam::ShakeCSS>();
+        css->duration = 0.5f;
+        css->delay = 0;
+        css->delayBeforeAnimation = 0;
+        css->magnitude = {1, 1, 1};
+        css->type = c.type;
+        css->useLocalTransformValues = c.useLocal;
+        Start(Tween::Shake(&shaken, *css, false));
         Vector3 base = c.expectedEnd;
         float farthest = 0;
         for (int i = 0; i < 20; ++i) {
@@ -179,9 +179,9 @@ TEST_F(TweenRoutinesTest, BezierPointsAndStyledLibraryTweens) {
     EXPECT_EQ(Tween::GetSimpleBezierPoint3({0, 0, 0}, {1, 2, 0}, {2, 0, 0}, 0.5f), Vector3(1, 1, 0));
     EXPECT_EQ(Tween::GetSimpleBezierPoint4({0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0}, 0.5f), Vector3(1.5f, 2.25f, 0));
 
-    EaseCSS css = Style(5.0f, 0.25f);
-    css.useUnscaledDeltaTime = true;
-    auto tween = gloam::GlideExtensions::SetCSS(engine::Tweens::Alpha(group, 1.0f, 0.5f), css);
+    auto css = Style(5.0f, 0.25f);
+    css->useUnscaledDeltaTime = true;
+    auto tween = gloam::GlideExtensions::SetCSS(engine::Tweens::Alpha(group, 1.0f, 0.5f), *css);
     EXPECT_FLOAT_EQ(tween->duration(), 0.5f) << "the duration stays the tween's own";
     EXPECT_FLOAT_EQ(tween->delay(), 0.25f);
     EXPECT_TRUE(tween->useUnscaledTime());
