@@ -1,7 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>

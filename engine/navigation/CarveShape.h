@@ -11,7 +11,7 @@ struct CarveShape {
 
     Kind kind = Kind::Cylinder;
     Vector3 center;
-    Vector3 halfExtents;     // a cylinder has (radius, half height, radius)
+    Vector3 halfExtents;      // a cylinder has (radius, half height, radius)
     float yawDegrees = 0.0f;  // a box's turn about the vertical
 
     // Whether it moved or changed by more than `threshold` since `other` was carved.

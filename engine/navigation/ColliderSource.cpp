@@ -29,7 +29,8 @@ NavMeshTriangles RoundMesh(const WorldShape& shape) {
         ++rings;
     };
     const float step = 0.5f * Mathf::PI / kRingsPerCap;
-    for (int i = 1; i <= kRingsPerCap; ++i) addRing(-0.5f * Mathf::PI + step * static_cast<float>(i), -shape.halfSegment);
+    for (int i = 1; i <= kRingsPerCap; ++i)
+        addRing(-0.5f * Mathf::PI + step * static_cast<float>(i), -shape.halfSegment);
     if (shape.halfSegment > 0.0f) addRing(0.0f, shape.halfSegment);
     for (int i = 1; i < kRingsPerCap; ++i) addRing(step * static_cast<float>(i), shape.halfSegment);
 

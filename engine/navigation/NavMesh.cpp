@@ -15,7 +15,6 @@ namespace {
 
 NavMeshSystem& System() { return Application::Current().GetService<NavMeshSystem>(); }
 
-
 }  // namespace
 
 bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {

@@ -179,38 +179,30 @@ void NavMeshAgent::Revalidate() {
         return;
     }
     const dtQueryFilter& filter = steering_->Filter(areaMask);
-    if (hasPath_ && !steering_->corridor.isValid(NavMeshQuery::kMaxPathPolygons, data_->query().detour(), &filter)) Replan();
+    if (!hasPath_) return;
+    if (!steering_->corridor.isValid(NavMeshQuery::kMaxPathPolygons, data_->query().detour(), &filter)) Replan();
 }
 
-bool NavMeshAgent::Replan() {
-    std::optional<NavMeshCorridor> corridor =
-        data_->query().FindCorridor(NavMeshPoint{steering_->corridor.getFirstPoly(), position_}, destination_, areaMask);
-    if (!corridor) {
-        ResetPath();
-        return false;
-    }
+bool NavMeshAgent::Follow(Vector3 target) {
+    const NavMeshPoint start{steering_->corridor.getFirstPoly(), position_};
+    std::optional<NavMeshCorridor> corridor = data_->query().FindCorridor(start, target, areaMask);
+    if (!corridor) return false;
     steering_->corridor.setCorridor(detour::Float3(corridor->end), corridor->polygons.data(),
-                           static_cast<int>(corridor->polygons.size()));
+                                    static_cast<int>(corridor->polygons.size()));
     destination_ = corridor->target;
     status_ = corridor->status;
     hasPath_ = true;
     remainingKnown_ = false;
     return true;
+}
+
+void NavMeshAgent::Replan() {
+    if (!Follow(destination_)) ResetPath();
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     RequireFinite(target, "NavMeshAgent.SetDestination", "target");
-    if (!Ready()) return false;
-    std::optional<NavMeshCorridor> corridor =
-        data_->query().FindCorridor(NavMeshPoint{steering_->corridor.getFirstPoly(), position_}, target, areaMask);
-    if (!corridor) return false;
-    steering_->corridor.setCorridor(detour::Float3(corridor->end), corridor->polygons.data(),
-                           static_cast<int>(corridor->polygons.size()));
-    destination_ = corridor->target;
-    status_ = corridor->status;
-    hasPath_ = true;
-    remainingKnown_ = false;
-    return true;
+    return Ready() && Follow(target);
 }
 
 void NavMeshAgent::ResetPath() {
@@ -296,7 +288,8 @@ bool NavMeshAgent::Advance(float deltaTime) {
     }
     float desiredSpeed = Mathf::Max(speed, 0.0f);
     if (autoBraking) desiredSpeed = Mathf::Min(desiredSpeed, std::sqrt(2.0f * Mathf::Max(acceleration, 0.0f) * travel));
-    pathVelocity_ = Vector3::MoveTowards(pathVelocity_, heading * desiredSpeed, Mathf::Max(acceleration, 0.0f) * deltaTime);
+    pathVelocity_ =
+        Vector3::MoveTowards(pathVelocity_, heading * desiredSpeed, Mathf::Max(acceleration, 0.0f) * deltaTime);
     // Never past the stopping point in one step.
     Displace(Vector3::ClampMagnitude(pathVelocity_ * deltaTime, travel));
     return true;

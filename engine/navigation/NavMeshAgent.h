@@ -30,12 +30,12 @@ public:
     float acceleration = 8.0f;
     float angularSpeed = 120.0f;  // degrees per second
     float stoppingDistance = 0.0f;
-    bool autoBraking = true;      // slows down to stop on the destination
-    bool updateRotation = true;   // turns the object toward its walking direction
-    bool updateUpAxis = true;     // keeps the object upright while it turns
+    bool autoBraking = true;     // slows down to stop on the destination
+    bool updateRotation = true;  // turns the object toward its walking direction
+    bool updateUpAxis = true;    // keeps the object upright while it turns
     float radius = 0.5f;
     float height = 2.0f;
-    int avoidancePriority = 50;   // of two agents that touch, the lower number keeps its place
+    int avoidancePriority = 50;  // of two agents that touch, the lower number keeps its place
     int areaMask = NavMesh::AllAreas;
 
     // False when off the mesh, or when no part of the mesh is near the target (the old path then stays).
@@ -78,7 +78,8 @@ private:
     void Detach();
     void PlaceAt(std::uint32_t polygon, Vector3 position);
     void Revalidate();
-    bool Replan();
+    bool Follow(Vector3 target);
+    void Replan();
     void Displace(Vector3 offset);
     void Turn(float deltaTime);
 
@@ -95,7 +96,7 @@ private:
     Vector3 position_;       // where the agent stands; the transform is kept there
     Vector3 framePosition_;  // where the last frame left it
     Vector3 destination_;
-    Vector3 pathVelocity_;   // what path following alone asks for
+    Vector3 pathVelocity_;  // what path following alone asks for
     Vector3 velocity_;
     mutable float remaining_ = 0.0f;  // worked out when asked for, after the path or the position changed
     mutable bool remainingKnown_ = true;

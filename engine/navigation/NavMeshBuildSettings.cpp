@@ -23,9 +23,7 @@ void Require(bool condition, const char* field, const char* rule, float value) {
 
 }  // namespace
 
-int NavMeshBuildSettings::walkableRadiusVoxels() const {
-    return static_cast<int>(std::ceil(agentRadius / cellSize()));
-}
+int NavMeshBuildSettings::walkableRadiusVoxels() const { return static_cast<int>(std::ceil(agentRadius / cellSize())); }
 
 int NavMeshBuildSettings::walkableHeightVoxels() const {
     return static_cast<int>(std::ceil(agentHeight / cellHeight()));
@@ -51,8 +49,7 @@ void NavMeshBuildSettings::Validate() const {
             "must be at least 0 and below agentHeight", agentClimb);
     Require(std::isfinite(agentSlope) && agentSlope >= 0.0f && agentSlope < 90.0f, "agentSlope",
             "must be in [0, 90) degrees", agentSlope);
-    Require(std::isfinite(voxelSize) && voxelSize >= 0.0f, "voxelSize", "must be 0 (automatic) or positive",
-            voxelSize);
+    Require(std::isfinite(voxelSize) && voxelSize >= 0.0f, "voxelSize", "must be 0 (automatic) or positive", voxelSize);
     Require(walkableHeightVoxels() >= kMinHeightVoxels, "voxelSize", "is too coarse for agentHeight", voxelSize);
     Require(tileSize >= kMinTileSize, "tileSize", "must be at least 16", static_cast<float>(tileSize));
     Require(tileSize + 2 * borderVoxels() <= kMaxLayerCells, "tileSize",

@@ -13,7 +13,8 @@ namespace engine {
 enum class NavMeshBuildSourceShape { Box, Mesh };
 
 inline EnumDescription<NavMeshBuildSourceShape> ReflectEnum(NavMeshBuildSourceShape) {
-    return {"NavMeshBuildSourceShape", {{"Box", NavMeshBuildSourceShape::Box}, {"Mesh", NavMeshBuildSourceShape::Mesh}}};
+    return {"NavMeshBuildSourceShape",
+            {{"Box", NavMeshBuildSourceShape::Box}, {"Mesh", NavMeshBuildSourceShape::Mesh}}};
 }
 
 // Triangles in a source's local space, three indices each; shared, so that many sources can use one mesh.

@@ -177,8 +177,8 @@ private:
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&compressor_, &header, layer.heights, layer.areas, layer.cons, &data,
-                                                 &size))) {
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&compressor_, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
             throw std::runtime_error("a navigation tile layer could not be stored");
         }
         TileLayerBlob blob;

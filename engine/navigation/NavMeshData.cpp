@@ -63,7 +63,8 @@ struct NavMeshData::Detour {
 NavMeshData::NavMeshData(const NavMeshBuildSettings& settings, const Bounds& bounds, int tilesX, int tilesZ,
                          std::vector<TileLayerBlob> layers)
     : settings_(settings), bounds_(Reach(bounds, settings)), detour_(std::make_unique<Detour>()) {
-    const int tileBits = static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(std::max<std::size_t>(1, layers.size())))));
+    const int tileBits =
+        static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(std::max<std::size_t>(1, layers.size())))));
     if (tileBits > kMaxTileBits) {
         throw std::invalid_argument("the navigation mesh needs too many tiles: raise tileSize or voxelSize");
     }
@@ -83,9 +84,8 @@ NavMeshData::NavMeshData(const NavMeshBuildSettings& settings, const Bounds& bou
     cacheParams.maxTiles = 1 << tileBits;
     cacheParams.maxObstacles = kMaxObstacles;
     detour_->tileCache.reset(dtAllocTileCache());
-    if (!detour_->tileCache ||
-        dtStatusFailed(detour_->tileCache->init(&cacheParams, &detour_->allocator, &detour_->compressor,
-                                                &detour_->meshProcess))) {
+    if (!detour_->tileCache || dtStatusFailed(detour_->tileCache->init(&cacheParams, &detour_->allocator,
+                                                                       &detour_->compressor, &detour_->meshProcess))) {
         throw std::runtime_error("the navigation tile cache could not be set up");
     }
 
@@ -113,7 +113,8 @@ const dtNavMesh& NavMeshData::detourMesh() const { return *detour_->mesh; }
 
 void NavMeshData::AddLayers(std::vector<TileLayerBlob> layers) {
     for (TileLayerBlob& layer : layers) {
-        dtStatus status = detour_->tileCache->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
+        dtStatus status =
+            detour_->tileCache->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
         if (dtStatusFailed(status)) throw std::runtime_error("a navigation tile layer could not be stored");
         layer.data.release();
     }

@@ -51,7 +51,8 @@ std::optional<CarveShape> NavMeshObstacle::CarvingShape() const {
         const Vector3 forward = t.forward();
         carve.yawDegrees = std::atan2(forward.x, forward.z) * Mathf::Rad2Deg;
     }
-    if (!IsFinite(carve.center) || !IsFinite(carve.halfExtents) || !std::isfinite(carve.yawDegrees)) return std::nullopt;
+    if (!IsFinite(carve.center) || !IsFinite(carve.halfExtents) || !std::isfinite(carve.yawDegrees))
+        return std::nullopt;
     return carve;
 }
 

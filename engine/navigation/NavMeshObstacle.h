@@ -25,7 +25,7 @@ class NavMeshObstacle final : public Behaviour {
 public:
     NavMeshObstacleShape shape = NavMeshObstacleShape::Cylinder;
     Vector3 center;
-    Vector3 size = Vector3::one();  // a cylinder is size.x across and size.y tall
+    Vector3 size = Vector3::one();      // a cylinder is size.x across and size.y tall
     float carvingMoveThreshold = 0.1f;  // how far it moves or turns before it carves again
 
     float radius() const { return size.x * 0.5f; }

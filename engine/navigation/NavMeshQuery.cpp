@@ -116,9 +116,9 @@ std::optional<NavMeshCorridor> NavMeshQuery::FindCorridor(const NavMeshPoint& st
     const dtQueryFilter filter = detour::FilterFor(areaMask);
     std::array<dtPolyRef, kMaxPathPolygons> polygons;
     int count = 0;
-    dtStatus status = query_->findPath(start.polygon, end->polygon, detour::Float3(start.position),
-                                       detour::Float3(end->position), &filter, polygons.data(), &count,
-                                       kMaxPathPolygons);
+    dtStatus status =
+        query_->findPath(start.polygon, end->polygon, detour::Float3(start.position), detour::Float3(end->position),
+                         &filter, polygons.data(), &count, kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return std::nullopt;
     NavMeshCorridor corridor;
     corridor.target = end->position;

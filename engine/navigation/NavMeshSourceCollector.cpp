@@ -44,8 +44,8 @@ private:
     int AreaOf(const NavMeshModifier* modifier) const {
         if (modifier == nullptr || !modifier->overrideArea) return defaultArea_;
         if (!NavMeshAreas::IsValid(modifier->area)) {
-            throw std::invalid_argument(
-                fmt::format("{}: area {} is outside 0-{}", modifier->DebugName(), modifier->area, NavMeshAreas::kCount - 1));
+            throw std::invalid_argument(fmt::format("{}: area {} is outside 0-{}", modifier->DebugName(),
+                                                    modifier->area, NavMeshAreas::kCount - 1));
         }
         return modifier->area;
     }

@@ -56,10 +56,10 @@ TEST_F(NavMeshQueryTest, SamplePositionMeasuresStraightDistanceUpToTheLimit) {
         {Vector3(-5, 0.5f, 3), 1.0f, NavMesh::AllAreas, true, 0.5f},
         {Vector3(-5, 3.0f, 3), 2.5f, NavMesh::AllAreas, false, 0.0f},  // 2.9 straight up: beyond the limit
         {Vector3(-5, 3.0f, 3), 3.5f, NavMesh::AllAreas, true, 3.0f},
-        {Vector3(-13, 0, 3), 4.0f, NavMesh::AllAreas, true, 3.6f},     // beside the floor, past its edge
+        {Vector3(-13, 0, 3), 4.0f, NavMesh::AllAreas, true, 3.6f},  // beside the floor, past its edge
         {Vector3(-5, 40, 3), engine::Mathf::Infinity, NavMesh::AllAreas, true, 40.0f},
         {Vector3(-5, 0, 3), 1.0f, 0, false, 0.0f},
-        {Vector3(11, 0, 3), 0.2f, kNoBridge, false, 0.0f},             // only the bridge is near
+        {Vector3(11, 0, 3), 0.2f, kNoBridge, false, 0.0f},  // only the bridge is near
         {Vector3(11, 0, 3), 0.2f, 1 << kBridgeArea, true, 0.1f},
     };
     for (const Case& c : cases) {
@@ -156,8 +156,9 @@ TEST_F(NavMeshQueryTest, ArgumentsThatAreNotFiniteAreRefused) {
     EXPECT_THROW(NavMesh::SamplePosition(Vector3(nan, 0, 0), hit, 1.0f, NavMesh::AllAreas), std::invalid_argument);
     EXPECT_THROW(NavMesh::SamplePosition(Vector3::zero(), hit, -1.0f, NavMesh::AllAreas), std::invalid_argument);
     EXPECT_THROW(NavMesh::SamplePosition(Vector3::zero(), hit, nan, NavMesh::AllAreas), std::invalid_argument);
-    EXPECT_THROW(NavMesh::CalculatePath(Vector3::zero(), Vector3(0, engine::Mathf::Infinity, 0), NavMesh::AllAreas, path),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        NavMesh::CalculatePath(Vector3::zero(), Vector3(0, engine::Mathf::Infinity, 0), NavMesh::AllAreas, path),
+        std::invalid_argument);
     EXPECT_THROW(NavMesh::Raycast(Vector3(0, 0, nan), Vector3::zero(), hit, NavMesh::AllAreas), std::invalid_argument);
     EXPECT_THROW(NavMesh::SetAvoidancePredictionTime(-1.0f), std::invalid_argument);
 }

@@ -17,7 +17,8 @@ using nlohmann::json;
 class NavMeshReflectionTest : public gloam::testing::NavigationFixture {};
 
 TEST_F(NavMeshReflectionTest, TheComponentsReadTheirFieldsFromDataFiles) {
-    for (const char* name : {"NavMeshSurface", "NavMeshAgent", "NavMeshObstacle", "NavMeshModifier", "NavMeshGeometry"}) {
+    for (const char* name :
+         {"NavMeshSurface", "NavMeshAgent", "NavMeshObstacle", "NavMeshModifier", "NavMeshGeometry"}) {
         const engine::ClassInfo* info = engine::ClassRegistry::Find(name);
         ASSERT_NE(info, nullptr) << name;
         EXPECT_TRUE(info->addComponent) << name;

@@ -52,7 +52,9 @@ TEST_F(NavMeshSurfaceTest, TheMeshIsBuiltWhenItsSceneLoads) {
 TEST_F(NavMeshSurfaceTest, LayersAndModifiersChooseTheGeometry) {
     Floor(Vector3(0, 0, 0), 30, 30);
     // Raised platforms, each 4 x 4 with its top at y = 1.
-    auto platform = [&](Vector3 at) -> GameObject& { return Box("Platform", at + Vector3(0, 0.5f, 0), Vector3(4, 1, 4)); };
+    auto platform = [&](Vector3 at) -> GameObject& {
+        return Box("Platform", at + Vector3(0, 0.5f, 0), Vector3(4, 1, 4));
+    };
     platform(Vector3(-8, 0, 0)).SetLayer(9);
     GameObject& ignored = platform(Vector3(0, 0, -8));
     ignored.AddComponent<engine::NavMeshModifier>().ignoreFromBuild = true;
@@ -72,7 +74,7 @@ TEST_F(NavMeshSurfaceTest, LayersAndModifiersChooseTheGeometry) {
     EXPECT_TRUE(OnMesh(Vector3(-8, 0, 0)));
     EXPECT_FALSE(OnMesh(Vector3(0, 1, -8)));  // left out with its child
     EXPECT_TRUE(OnMesh(Vector3(0, 0, -8)));
-    EXPECT_FALSE(OnMesh(Vector3(8, 1, 0)));   // not walkable, yet it blocks the floor below
+    EXPECT_FALSE(OnMesh(Vector3(8, 1, 0)));  // not walkable, yet it blocks the floor below
     EXPECT_FALSE(OnMesh(Vector3(8, 0, 0)));
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 0), Vector3(11, 0, 0), NavMesh::AllAreas, path));
