@@ -6,9 +6,12 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/DetourInterop.h"
 #include "engine/navigation/NavMeshQuery.h"
 #include "engine/navigation/TileLayerCompressor.h"
@@ -143,37 +146,62 @@ void NavMeshData::AddObstacle(Carved& carved) {
     // One voxel more: rasterising and simplifying the hole's outline would otherwise shave it below the radius.
     const float radius = settings_.agentRadius + settings_.cellSize();
     if (!carved.shape.WidenedBounds(radius).Intersects(bounds_)) return;
-    RoomForRequest();
     // Reaching a step below the feet carves the floor even where its height was rounded up.
     const float climb = settings_.agentClimb;
     const CarveShape& shape = carved.shape;
+    dtTileCache& cache = *detour_->tileCache;
     dtObstacleRef obstacle = 0;
-    dtStatus status;
     if (shape.kind == CarveShape::Kind::Cylinder) {
         Vector3 base(shape.center.x, shape.center.y - shape.halfExtents.y - climb, shape.center.z);
-        status = detour_->tileCache->addObstacle(detour::Float3(base), shape.halfExtents.x + radius,
-                                                 shape.halfExtents.y * 2.0f + climb, &obstacle);
-    } else {
-        Vector3 center(shape.center.x, shape.center.y - climb * 0.5f, shape.center.z);
-        Vector3 half(shape.halfExtents.x + radius, shape.halfExtents.y + climb * 0.5f, shape.halfExtents.z + radius);
-        status = detour_->tileCache->addBoxObstacle(detour::Float3(center), detour::Float3(half),
-                                                    shape.yawDegrees * Mathf::Deg2Rad, &obstacle);
+        RoomForRequest();
+        const dtStatus status = cache.addObstacle(detour::Float3(base), shape.halfExtents.x + radius,
+                                                  shape.halfExtents.y * 2.0f + climb, &obstacle);
+        Keep(carved, status, obstacle);
+        return;
     }
+    // The cache carves one obstacle into at most DT_MAX_TOUCHED_TILES tiles, so a long box goes in as pieces
+    // no wider than half a tile.
+    const Vector3 half(shape.halfExtents.x + radius, shape.halfExtents.y + climb * 0.5f, shape.halfExtents.z + radius);
+    const float piece = static_cast<float>(settings_.tileSize) * settings_.cellSize() * 0.5f;
+    const double across = std::max(1.0, std::ceil(2.0 * half.x / piece));
+    const double deep = std::max(1.0, std::ceil(2.0 * half.z / piece));
+    if (across * deep > kMaxObstacles) {
+        Log::Warning("A navigation obstacle is too large to carve");
+        return;
+    }
+    const Vector3 pieceHalf(half.x / static_cast<float>(across), half.y, half.z / static_cast<float>(deep));
+    const Quaternion turn = Quaternion::AngleAxis(shape.yawDegrees, Vector3::up());
+    const Vector3 middle(shape.center.x, shape.center.y - climb * 0.5f, shape.center.z);
+    for (int i = 0; i < static_cast<int>(across); ++i) {
+        for (int k = 0; k < static_cast<int>(deep); ++k) {
+            const Vector3 local(pieceHalf.x * static_cast<float>(2 * i + 1) - half.x, 0.0f,
+                                pieceHalf.z * static_cast<float>(2 * k + 1) - half.z);
+            RoomForRequest();
+            const dtStatus status = cache.addBoxObstacle(detour::Float3(middle + turn * local),
+                                                         detour::Float3(pieceHalf), shape.yawDegrees * Mathf::Deg2Rad,
+                                                         &obstacle);
+            Keep(carved, status, obstacle);
+        }
+    }
+}
+
+void NavMeshData::Keep(Carved& carved, unsigned status, std::uint32_t obstacle) {
     if (dtStatusFailed(status)) {
         if (!warnedFull_) Log::Warning("Too many carving navigation obstacles: the rest do not carve");
         warnedFull_ = true;
         return;
     }
-    carved.obstacle = obstacle;
+    carved.obstacles.push_back(obstacle);
     ++queuedRequests_;
 }
 
 void NavMeshData::RemoveObstacle(Carved& carved) {
-    if (carved.obstacle == 0) return;
-    RoomForRequest();
-    detour_->tileCache->removeObstacle(carved.obstacle);
-    carved.obstacle = 0;
-    ++queuedRequests_;
+    for (std::uint32_t obstacle : carved.obstacles) {
+        RoomForRequest();
+        detour_->tileCache->removeObstacle(obstacle);
+        ++queuedRequests_;
+    }
+    carved.obstacles.clear();
 }
 
 void NavMeshData::RoomForRequest() {

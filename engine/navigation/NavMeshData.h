@@ -56,12 +56,13 @@ public:
 private:
     struct Carved {
         CarveShape shape;
-        std::uint32_t obstacle = 0;  // 0 when nothing was added (outside this mesh, or the cache is full)
+        std::vector<std::uint32_t> obstacles;  // none outside this mesh or with the cache full
     };
     struct Detour;  // the Detour objects, defined with the source
 
     void AddLayers(std::vector<TileLayerBlob> layers);
     void AddObstacle(Carved& carved);
+    void Keep(Carved& carved, unsigned status, std::uint32_t obstacle);
     void RemoveObstacle(Carved& carved);
     void RoomForRequest();
 

@@ -142,4 +142,16 @@ TEST_F(NavMeshObstacleTest, ABoxCarvesAlongItsTurn) {
     EXPECT_FALSE(Carved(Vector3(-2, 0, -2)));
 }
 
+TEST_F(NavMeshObstacleTest, ABoxLongerThanItsTilesCarvesAllAlong) {
+    // Corner to corner across the arena's 3 x 3 tiles: more than one tile-cache obstacle may touch.
+    NavMeshObstacle& wall = Obstacle(Vector3(0, 0, 0), 0.5f);
+    wall.shape = engine::NavMeshObstacleShape::Box;
+    wall.size = Vector3(20, 2, 1);
+    wall.transform().SetRotation(engine::Quaternion::Euler(0, -45, 0));
+    const Vector3 along = wall.transform().right();
+    for (float t = -8.0f; t <= 8.0f; t += 1.0f) {
+        EXPECT_TRUE(Carved(along * t)) << "at " << t;
+    }
+}
+
 }  // namespace
