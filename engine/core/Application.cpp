@@ -49,6 +49,7 @@ void Application::Tick(float frameSeconds) {
         throw std::invalid_argument("Frame time must be a finite, non-negative number of seconds");
     }
     AdvanceTime(frameSeconds);
+    RunHooks(FramePhase::Input);
     RunStarts();
     RunFixedSteps();
     RunPass(updates_, &Behaviour::Update, "Update");

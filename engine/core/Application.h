@@ -27,8 +27,9 @@ struct ApplicationOptions {
     std::string contentPath;         // authored data
 };
 
-// Where engine systems (physics, animation, tweens...) join the frame.
-enum class FramePhase { FixedStep, Update, Animation, LateUpdate, EndOfFrame };
+// Where engine systems (input, physics, animation, tweens...) join the frame. Input runs right after time
+// advances, so every callback of the frame sees this frame's device state.
+enum class FramePhase { Input, FixedStep, Update, Animation, LateUpdate, EndOfFrame };
 
 // Engine systems that live as long as the Application; made on first use.
 class Service {
@@ -37,7 +38,7 @@ public:
 };
 
 // Owns every object and runs the frame:
-//  1 time  2 Start  3 fixed steps (FixedUpdate, physics)  4 Update  5 routines  6 animators  7 LateUpdate
+//  1 time, then input  2 Start  3 fixed steps (FixedUpdate, physics)  4 Update  5 routines  6 animators  7 LateUpdate
 //  8 end-of-frame routines  9 deferred destroys, then a pending scene activation.
 class Application {
 public:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A picture: headless, only its name and size in pixels. Shared by std::shared_ptr<const Texture2D>.
+struct Texture2D {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace engine
