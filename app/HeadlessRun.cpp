@@ -4,11 +4,17 @@
 
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "game/Game.h"
 
 namespace gloam {
@@ -19,6 +25,19 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
                              .version = options.version,
                              .persistentDataPath = options.saveDir,
                              .contentPath = {}});
+    // The devices a PC has; a script, when given, plays them.
+    auto& input = app.GetService<engine::InputSystem>();
+    input.AddDevice<engine::Keyboard>();
+    input.AddDevice<engine::Mouse>();
+    input.AddDevice<engine::Gamepad>();
+    if (!options.inputScript.empty()) {
+        try {
+            engine::InputScript::Load(options.inputScript).Attach(input);
+        } catch (const std::invalid_argument& e) {
+            engine::Log::Error(e.what());
+            return 2;
+        }
+    }
     RegisterGame(app);
     app.sceneManager().LoadNow(0);
 

@@ -11,6 +11,7 @@ struct HeadlessRunOptions {
     double seconds = 0;  // when set, wins over frames
     std::uint32_t seed = 0;
     std::string saveDir;
+    std::string inputScript;  // timed device input; none when empty
     std::string version;
     bool keepGoing = false;
 };

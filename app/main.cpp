@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed, "Seed of the random sources");
     cli.add_option("--save-dir", options.saveDir, "Directory of the save files");
+    cli.add_option("--input", options.inputScript, "Script of timed device input")->check(CLI::ExistingFile);
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
     CLI11_PARSE(cli, argc, argv);
     return gloam::RunHeadless(options, std::cout);

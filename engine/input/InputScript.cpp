@@ -1,0 +1,114 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+namespace {
+
+// Frame times summed in floating point land a hair short of a whole second.
+constexpr double kTimeTolerance = 1e-6;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end && std::isfinite(out);
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
+    InputScript script;
+    std::istringstream in{std::string(text)};
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        std::vector<std::string> words = Words(line);
+        if (words.empty()) continue;
+        std::string where = std::string(sourceName) + ":" + std::to_string(lineNumber);
+        if (words.size() < 3 || words.size() > 4) {
+            throw std::invalid_argument(where + ": needs a time, a control path and one or two numbers");
+        }
+        Step step{0, {}, {}, where};
+        if (!ParseNumber(words[0], step.time) || step.time < 0) {
+            throw std::invalid_argument(where + ": '" + words[0] + "' is no time in seconds");
+        }
+        try {
+            step.path = InputControlPath::Parse(words[1]);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument(where + ": " + e.what());
+        }
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            double value = 0;
+            if (!ParseNumber(words[i], value)) throw std::invalid_argument(where + ": '" + words[i] + "' is no number");
+            step.values.push_back(static_cast<float>(value));
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    std::stable_sort(script.steps_.begin(), script.steps_.end(),
+                     [](const Step& a, const Step& b) { return a.time < b.time; });
+    return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::invalid_argument("Cannot read the input script " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+void InputScript::Attach(InputSystem& system) const {
+    for (const Step& step : steps_) {
+        InputValueType wanted = step.values.size() == 2 ? InputValueType::Vector2 : InputValueType::Float;
+        bool matched = false;
+        for (const auto& device : system.devices()) {
+            for (InputControl* control : step.path.Match(*device)) {
+                if (control->synthetic() || control->valueType() != wanted) {
+                    throw std::invalid_argument(step.where + ": " + control->path() + " cannot take " +
+                                                std::to_string(step.values.size()) + " number(s)");
+                }
+                matched = true;
+            }
+        }
+        if (!matched) throw std::invalid_argument(step.where + ": '" + step.path.text() + "' names no control");
+    }
+    // Shared, because the system's notifier calls copies of its listeners.
+    struct Progress {
+        std::vector<Step> steps;
+        std::size_t next = 0;
+    };
+    auto progress = std::make_shared<Progress>(Progress{steps_, 0});
+    system.onBeforeUpdate.Add([&system, progress] {
+        double now = Time::unscaledTimeAsDouble() + kTimeTolerance;
+        for (; progress->next < progress->steps.size() && progress->steps[progress->next].time <= now; ++progress->next) {
+            const Step& step = progress->steps[progress->next];
+            for (const auto& device : system.devices()) {
+                for (InputControl* control : step.path.Match(*device)) {
+                    if (step.values.size() == 2) {
+                        device->SetControl(*control, Vector2(step.values[0], step.values[1]));
+                    } else {
+                        device->SetControl(*control, step.values[0]);
+                    }
+                }
+            }
+        }
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputControlPath.h"
+
+namespace engine {
+
+class InputSystem;
+
+// Timed device input for headless runs. One step a line: the unscaled second it applies at, a control path
+// and its value, one number for a button or an axis and two for a vector; '#' starts a comment.
+//     0.5  <Keyboard>/space      1
+//     1.0  <Gamepad>/leftStick   0.5 0
+// A step sets the control on every device it matches, at the first input update at or after its time.
+class InputScript {
+public:
+    // Throws std::invalid_argument naming the source and line of a malformed step.
+    static InputScript Parse(std::string_view text, std::string_view sourceName);
+    static InputScript Load(const std::string& path);
+
+    // Checks every step against the system's devices, then feeds them for as long as the system lives.
+    void Attach(InputSystem& system) const;
+
+    std::size_t size() const { return steps_.size(); }
+
+private:
+    struct Step {
+        double time;
+        InputControlPath path;
+        std::vector<float> values;
+        std::string where;
+    };
+
+    std::vector<Step> steps_;
+};
+
+}  // namespace engine

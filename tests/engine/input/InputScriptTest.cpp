@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/InputScript.h"
+#include "tests/support/InputFixture.h"
+
+namespace {
+
+class InputScriptTest : public gloam::testing::InputFixture {};
+
+TEST_F(InputScriptTest, StepsApplyAtTheFirstUpdateAtOrAfterTheirTime) {
+    engine::InputScript::Parse(R"(# a press, a tilt and a release
+        0.5  <Keyboard>/space    1
+        0.25 <Gamepad>/leftStick 0.5 -0.5   # steps may come in any order
+        1.0  <Keyboard>/space    0
+    )", "script.txt").Attach(input);
+    StepFrames(14);
+    EXPECT_EQ(gamepad.leftStick(), engine::Vector2(0, 0));
+    StepFrames(1);
+    EXPECT_EQ(gamepad.leftStick(), engine::Vector2(0.5f, -0.5f));
+    StepFrames(14);
+    EXPECT_FALSE(keyboard.IsPressed("space"));
+    StepFrames(1);
+    EXPECT_TRUE(keyboard.WasPressedThisFrame("space"));
+    StepFrames(30);
+    EXPECT_TRUE(keyboard.WasReleasedThisFrame("space"));
+}
+
+TEST_F(InputScriptTest, MalformedStepsNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0.5 <Keyboard>/space", "s:1: needs a time, a control path and one or two numbers"},
+        {"\nsoon <Keyboard>/space 1", "s:2: 'soon' is no time"},
+        {"-1 <Keyboard>/space 1", "s:1: '-1' is no time"},
+        {"1 Keyboard/space 1", "s:1: control path 'Keyboard/space' must start"},
+        {"1 <Keyboard>/space on", "s:1: 'on' is no number"},
+        {"1 <Keyboard>/spacebar 1", "s:1: '<Keyboard>/spacebar' names no control"},
+        {"1 <Gamepad>/leftStick 1", "s:1: /Gamepad/leftStick cannot take 1 number(s)"},
+        {"1 <Gamepad>/leftStick/up 1", "s:1: /Gamepad/leftStick/up cannot take"},
+    };
+    for (const Case& c : cases) {
+        std::string error = "no error";
+        try {
+            engine::InputScript::Parse(c.text, "s").Attach(input);
+        } catch (const std::invalid_argument& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(c.expected), std::string::npos) << "expected '" << c.expected << "' in: " << error;
+    }
+    EXPECT_THROW(engine::InputScript::Load("/nonexistent/script.txt"), std::invalid_argument);
+}
+
+}  // namespace
