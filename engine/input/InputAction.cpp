@@ -1,6 +1,7 @@
 #include "engine/input/InputAction.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/ErrorBoundary.h"
 #include "engine/input/InputActionAsset.h"
@@ -320,7 +321,13 @@ bool InputAction::Fire(InputActionPhase phase, double now) {
     CallbackContext context(*this, phase, activeControl_, value, now, startTime_);
     Notifier<const CallbackContext&>& listeners =
         phase == InputActionPhase::Started ? started : phase == InputActionPhase::Performed ? performed : canceled;
-    RunGuarded(nullptr, DebugName() + " " + ToString(phase), [&] { listeners.Invoke(context); });
+    try {
+        listeners.Invoke(context);
+    } catch (const std::exception& e) {
+        ReportException(nullptr, DebugName() + " " + ToString(phase), e.what());
+    } catch (...) {
+        ReportException(nullptr, DebugName() + " " + ToString(phase), "unknown exception");
+    }
     if (serial != serial_) return false;
     if (phase == InputActionPhase::Canceled) phase_ = InputActionPhase::Waiting;
     return true;

@@ -1,5 +1,6 @@
 #include "engine/input/InputDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -110,8 +111,12 @@ int InputDevice::AllocateSlot() {
 
 InputControl& InputDevice::Attach(InputControl* parent, std::unique_ptr<InputControl> control) {
     InputControl& result = *control;
+    for (int slot : result.slots()) {
+        if (slot < 0) continue;
+        if (readersOfSlot_.size() <= static_cast<std::size_t>(slot)) readersOfSlot_.resize(static_cast<std::size_t>(slot) + 1);
+        readersOfSlot_[static_cast<std::size_t>(slot)].push_back(static_cast<int>(allControls_.size()));
+    }
     allControls_.push_back(&result);
-    if (result.isButton()) buttons_.push_back(&result);
     auto& siblings = parent != nullptr ? parent->children_ : controls_;
     siblings.push_back(std::move(control));
     return result;
@@ -202,9 +207,23 @@ void InputDevice::AttachTo(InputSystem& system, int deviceId, std::string name) 
     name_ = std::move(name);
 }
 
+std::vector<InputControl*> InputDevice::ControlsChangedBy(std::span<const float> state) const {
+    std::vector<int> indices;
+    for (std::size_t slot = 0; slot < state_.size() && slot < state.size(); ++slot) {
+        if (state_[slot] == state[slot] || slot >= readersOfSlot_.size()) continue;
+        indices.insert(indices.end(), readersOfSlot_[slot].begin(), readersOfSlot_[slot].end());
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    std::vector<InputControl*> controls;
+    for (int index : indices) controls.push_back(allControls_[static_cast<std::size_t>(index)]);
+    return controls;
+}
+
 std::vector<InputControl*> InputDevice::ApplyState(std::span<const float> state, int updateCount) {
     std::vector<InputControl*> pressed;
-    for (InputControl* button : buttons_) {
+    for (InputControl* button : ControlsChangedBy(state)) {
+        if (!button->isButton()) continue;
         bool before = button->IsPressedIn(state_);
         bool after = button->IsPressedIn(state);
         if (before == after) continue;

@@ -31,12 +31,13 @@ public:
     const std::vector<std::unique_ptr<InputControl>>& controls() const { return controls_; }
     // Every control, parents before children.
     const std::vector<InputControl*>& allControls() const { return allControls_; }
-    const std::vector<InputControl*>& buttons() const { return buttons_; }
     // A path below the device ("leftStick/x"), case-insensitive.
     InputControl* TryGetControl(std::string_view path) const;
     InputControl& GetControl(std::string_view path) const;
 
     std::span<const float> state() const { return state_; }
+    // The controls that read a slot `state` holds a different value in, parents before children.
+    std::vector<InputControl*> ControlsChangedBy(std::span<const float> state) const;
     // The input update the device's "this frame" queries refer to.
     int updateCount() const;
 
@@ -86,7 +87,7 @@ private:
     InputSystem* system_ = nullptr;
     std::vector<std::unique_ptr<InputControl>> controls_;
     std::vector<InputControl*> allControls_;
-    std::vector<InputControl*> buttons_;
+    std::vector<std::vector<int>> readersOfSlot_;  // indices in allControls_
     std::vector<float> state_;
     std::vector<float> pending_;
 };

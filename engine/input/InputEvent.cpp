@@ -4,16 +4,34 @@
 
 namespace engine {
 
-std::vector<InputControl*> InputEvent::ChangedControls(float magnitudeThreshold) const {
-    std::vector<InputControl*> changed;
-    if (!IsStateEvent()) return changed;
-    for (InputControl* control : device_->allControls()) {
+// Visits the changed controls until the visitor returns false.
+template <class F>
+void InputEvent::ForEachChanged(float magnitudeThreshold, F&& visit) const {
+    if (!IsStateEvent()) return;
+    for (InputControl* control : device_->ControlsChangedBy(state_)) {
         if (control->synthetic() || control->type() == ControlType::Group) continue;
         InputValue next = control->ReadValueFrom(state_);
         if (next == control->ReadValue() || next.magnitude() <= magnitudeThreshold) continue;
-        changed.push_back(control);
+        if (!visit(control)) return;
     }
+}
+
+std::vector<InputControl*> InputEvent::ChangedControls(float magnitudeThreshold) const {
+    std::vector<InputControl*> changed;
+    ForEachChanged(magnitudeThreshold, [&](InputControl* control) {
+        changed.push_back(control);
+        return true;
+    });
     return changed;
+}
+
+bool InputEvent::ChangesAnyControl(float magnitudeThreshold) const {
+    bool any = false;
+    ForEachChanged(magnitudeThreshold, [&](InputControl*) {
+        any = true;
+        return false;
+    });
+    return any;
 }
 
 }  // namespace engine

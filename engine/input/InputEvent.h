@@ -26,8 +26,12 @@ public:
     // The controls whose value differs from the device's current state and whose magnitude in the event is
     // above the threshold (a release has magnitude 0); stick halves and other derived controls are left out.
     std::vector<InputControl*> ChangedControls(float magnitudeThreshold = 0.0f) const;
+    bool ChangesAnyControl(float magnitudeThreshold = 0.0f) const;
 
 private:
+    template <class F>
+    void ForEachChanged(float magnitudeThreshold, F&& visit) const;
+
     std::string typeCode_;
     InputDevice* device_;
     double time_;

@@ -123,7 +123,7 @@ void InputSystem::Process() {
 
 void InputSystem::Apply(const InputEvent& event) {
     InputDevice& device = event.device();
-    bool used = !event.ChangedControls(InputSettings::lastUsedThreshold).empty();
+    bool used = event.ChangesAnyControl(InputSettings::lastUsedThreshold);
     std::vector<InputControl*> pressed = device.ApplyState(event.state(), updateCount_);
     if (used) lastUsedDevice_ = &device;
     for (InputControl* control : pressed) NotifyAnyButton(*control);
