@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
 
@@ -18,13 +19,29 @@ namespace {
 
 using engine::SaveStore;
 
+// A reflected record that nests itself, for the reflection's side of loading.
+struct FuzzRecord {
+    float ratio = 0;
+    engine::Vector3 position;
+    std::vector<std::pair<int, float>> progress;
+    std::map<int, bool> track;
+    std::shared_ptr<FuzzRecord> next;
+    static void Reflect(engine::Fields<FuzzRecord>& fields) {
+        fields.Field("ratio", &FuzzRecord::ratio);
+        fields.Field("position", &FuzzRecord::position);
+        fields.Field("progress", &FuzzRecord::progress);
+        fields.Field("track", &FuzzRecord::track);
+        fields.Field("next", &FuzzRecord::next);
+    }
+};
+
 template <class T>
 void LoadEveryKey(SaveStore& store) {
     for (const char* key : {"k", "k0", "k1", "k2", "k3"}) store.Load(key, T{}, "Fuzz.stow");
 }
 
 void LoadAs(std::uint8_t type, SaveStore& store) {
-    switch (type % 12) {
+    switch (type % 13) {
         case 0: return LoadEveryKey<bool>(store);
         case 1: return LoadEveryKey<int>(store);
         case 2: return LoadEveryKey<std::int64_t>(store);
@@ -36,6 +53,7 @@ void LoadAs(std::uint8_t type, SaveStore& store) {
         case 8: return LoadEveryKey<engine::Vector3>(store);
         case 9: return LoadEveryKey<engine::Quaternion>(store);
         case 10: return LoadEveryKey<std::vector<std::map<std::string, engine::Color>>>(store);
+        case 11: return LoadEveryKey<FuzzRecord>(store);
         default: return LoadEveryKey<std::uint8_t>(store);
     }
 }

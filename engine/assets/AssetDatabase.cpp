@@ -37,7 +37,8 @@ AssetDatabase::AssetDatabase(Application& app) : root_(app.options().contentPath
 AssetDatabase::~AssetDatabase() {
     // Assets may refer to each other in a ring; resetting their fields lets the shared pointers go.
     for (auto& [path, asset] : assets_) {
-        const ClassInfo* info = ClassRegistry::Find(std::type_index(typeid(*asset)));
+        const DataAsset& object = *asset;
+        const ClassInfo* info = ClassRegistry::Find(std::type_index(typeid(object)));
         std::shared_ptr<DataAsset> blank = info->createAsset();
         detail::CopyFields(*info, dynamic_cast<const void*>(blank.get()), dynamic_cast<void*>(asset.get()),
                            CopyContext{});

@@ -25,6 +25,8 @@ public:
     // Set: problems are collected there and reading goes on with the next field. Unset: the first problem
     // throws a DataError naming the field.
     DataReport* report = nullptr;
+    // Set: authored assets are written as their stable id instead of their path (save data).
+    bool assetIds = false;
     // For messages: the file (relative to the content folder) and the object being read.
     std::string file;
     std::string object;

@@ -99,9 +99,11 @@ double ReadNumber(const nlohmann::json& in) {
 
 float ReadFloat(const nlohmann::json& in) {
     double value = ReadNumber(in);
-    // Converting a finite double beyond the float range is undefined behaviour.
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) ThrowExpected("a number within float range", in);
-    return static_cast<float>(value);
+    if (!std::isfinite(value) || std::fabs(value) <= FLT_MAX) return static_cast<float>(value);
+    // The shortest text of FLT_MAX (3.4028235e38) reads as a double just above it: within half a step it is
+    // FLT_MAX. Converting a finite double beyond the float range is undefined behaviour.
+    if (std::fabs(value) < double(FLT_MAX) + std::ldexp(1.0, 103)) return value > 0 ? FLT_MAX : -FLT_MAX;
+    ThrowExpected("a number within float range", in);
 }
 
 void WriteFloat(float value, nlohmann::json& out) {
@@ -111,8 +113,10 @@ void WriteFloat(float value, nlohmann::json& out) {
         out = value > 0 ? kInfinity : kNegativeInfinity;
     } else {
         // The shortest text that reads back as the same float, so files show 0.1 rather than 0.10000000149.
+        // Read through a double it rarely lands on a neighbour (7.038531e-26); those keep the exact value.
         std::string text = fmt::format("{}", value);
-        out = std::strtod(text.c_str(), nullptr);
+        double shortest = std::strtod(text.c_str(), nullptr);
+        out = static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
     }
 }
 
@@ -327,7 +331,7 @@ void WriteAsset(const DataAsset* asset, nlohmann::json& out, JsonContext& contex
         return;
     }
     if (asset->isAuthored()) {
-        out = asset->path();
+        out = context.assetIds ? nlohmann::json(asset->id()) : nlohmann::json(asset->path());
         return;
     }
     // A run-time copy (an owned upgrade, say) travels by value with its class.

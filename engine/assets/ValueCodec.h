@@ -326,7 +326,10 @@ void ReadValue(const nlohmann::json& in, V& value, JsonContext& context) {
         using K = typename V::key_type;
         using E = typename V::mapped_type;
         value.clear();
-        for (const auto& [text, element] : CheckObject(in).items()) {
+        for (const auto& item : CheckObject(in).items()) {
+            // Named, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+            const std::string& text = item.key();
+            const nlohmann::json& element = item.value();
             context.Guard("[" + text + "]", [&] {
                 K key = KeyFromText<K>(text);
                 E entry{};

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <cstdlib>
 
 namespace engine::save_detail {
 
@@ -39,6 +42,29 @@ void ThrowOutOfRange(const nlohmann::json& found) {
 }
 
 std::string Index(std::size_t index) { return fmt::format("[{}]", index); }
+
+nlohmann::json FloatToJson(float value) {
+    std::string text = fmt::format("{}", value);
+    double shortest = std::strtod(text.c_str(), nullptr);
+    // Read through a double the shortest text rarely lands on a neighbour (7.038531e-26): keep the exact value.
+    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+float FloatFromJson(double value, const nlohmann::json& json) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    if (!std::isfinite(value) || std::fabs(value) <= kMax) return static_cast<float>(value);
+    // The shortest text of the largest float reads as a double just above it; within half a step it is that
+    // float. Converting a finite double beyond the float range is undefined behaviour.
+    if (std::fabs(value) < double(kMax) + std::ldexp(1.0, 103)) return value > 0 ? kMax : -kMax;
+    ThrowOutOfRange(json);
+}
+
+// Save data names assets by stable id; scene objects by the running application's stable ids.
+JsonContext SaveContext() {
+    JsonContext context;
+    context.assetIds = true;
+    return context;
+}
 
 std::int64_t ParseSignedKey(const std::string& text) { return ParseKey<std::int64_t>(text); }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -15,6 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/DataError.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/JsonContext.h"
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -28,6 +33,9 @@ namespace engine {
 // How a value type is written to and read from a save file. A specialisation provides
 //   static nlohmann::json ToJson(const T&);
 //   static T FromJson(const nlohmann::json&);   // throws SaveValueError when the JSON has the wrong shape
+// Here: bool, integers (range-checked), float and double, std::string, enums without member names (their
+// number), std::vector, std::pair ([first, second]), std::map and std::unordered_map with string or integer
+// keys (an object), and raw JSON. Everything the data-file reflection knows goes through it (see Reflected).
 template <class T>
 struct SaveTraits;
 
@@ -42,6 +50,10 @@ namespace save_detail {
 [[noreturn]] void ThrowMismatch(const char* expected, const nlohmann::json& found);
 [[noreturn]] void ThrowOutOfRange(const nlohmann::json& found);
 std::string Index(std::size_t index);
+// The shortest decimal that reads back as the same float, as the data-file reflection writes floats.
+nlohmann::json FloatToJson(float value);
+// Throws SaveValueError when `value` (read from `json`) is beyond the float range.
+float FloatFromJson(double value, const nlohmann::json& json);
 
 // Reads one part of a larger value, naming that part when it is wrong.
 template <Savable T>
@@ -51,31 +63,6 @@ T ReadPart(const nlohmann::json& json, const std::string& segment) {
     } catch (const SaveValueError& error) {
         throw error.Within(segment);
     }
-}
-
-template <class T, class F>
-struct NamedField {
-    const char* name;
-    F T::*member;
-};
-
-template <class T, class F, std::size_t N>
-nlohmann::json FieldsToJson(const T& value, const std::array<NamedField<T, F>, N>& fields) {
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& field : fields) json[field.name] = SaveTraits<F>::ToJson(value.*field.member);
-    return json;
-}
-
-template <class T, class F, std::size_t N>
-T FieldsFromJson(const nlohmann::json& json, const std::array<NamedField<T, F>, N>& fields) {
-    if (!json.is_object()) ThrowMismatch("an object", json);
-    T value;
-    for (const auto& field : fields) {
-        auto found = json.find(field.name);
-        if (found == json.end()) throw SaveValueError(field.name, "missing");
-        value.*field.member = ReadPart<F>(*found, field.name);
-    }
-    return value;
 }
 
 template <class K>
@@ -176,21 +163,21 @@ struct SaveTraits<T> {
 };
 
 // JSON has no NaN or infinity, so those are written as the strings "NaN", "Infinity", "-Infinity".
-// Finite values go through double, which round-trips a float exactly.
 template <class T>
     requires(std::same_as<T, float> || std::same_as<T, double>)
 struct SaveTraits<T> {
     static nlohmann::json ToJson(T value) {
         if (std::isnan(value)) return "NaN";
         if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-        return static_cast<double>(value);
+        if constexpr (std::same_as<T, float>) return save_detail::FloatToJson(value);
+        return value;
     }
     static T FromJson(const nlohmann::json& json) {
         if (json.is_string()) return FromText(json);
         if (!json.is_number()) save_detail::ThrowMismatch("a number", json);
         auto value = json.get<double>();
-        if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<T>::max()))) save_detail::ThrowOutOfRange(json);
-        return static_cast<T>(value);
+        if constexpr (std::same_as<T, float>) return save_detail::FloatFromJson(value, json);
+        return value;
     }
 
 private:
@@ -203,9 +190,9 @@ private:
     }
 };
 
-// Enums are stored as their underlying integer.
+// Enums without a member description are stored as their underlying integer.
 template <class T>
-    requires std::is_enum_v<T>
+    requires(std::is_enum_v<T> && !DescribedEnum<T>)
 struct SaveTraits<T> {
     using Underlying = std::underlying_type_t<T>;
     static nlohmann::json ToJson(T value) { return SaveTraits<Underlying>::ToJson(static_cast<Underlying>(value)); }
@@ -257,52 +244,48 @@ template <save_detail::MapKey K, Savable V, class Hash, class Equal, class Alloc
 struct SaveTraits<std::unordered_map<K, V, Hash, Equal, Allocator>>
     : save_detail::MapSaveTraits<std::unordered_map<K, V, Hash, Equal, Allocator>> {};
 
-// Math types are objects with their component names, so a file stays readable.
-template <>
-struct SaveTraits<Vector2> {
-    static constexpr std::array<save_detail::NamedField<Vector2, float>, 2> kFields{{{"x", &Vector2::x}, {"y", &Vector2::y}}};
-    static nlohmann::json ToJson(const Vector2& value) { return save_detail::FieldsToJson(value, kFields); }
-    static Vector2 FromJson(const nlohmann::json& json) { return save_detail::FieldsFromJson(json, kFields); }
-};
+namespace save_detail {
 
-template <>
-struct SaveTraits<Vector3> {
-    static constexpr std::array<save_detail::NamedField<Vector3, float>, 3> kFields{
-        {{"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z}}};
-    static nlohmann::json ToJson(const Vector3& value) { return save_detail::FieldsToJson(value, kFields); }
-    static Vector3 FromJson(const nlohmann::json& json) { return save_detail::FieldsFromJson(json, kFields); }
-};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class U>
+struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {};
 
-template <>
-struct SaveTraits<Vector2Int> {
-    static constexpr std::array<save_detail::NamedField<Vector2Int, int>, 2> kFields{
-        {{"x", &Vector2Int::x}, {"y", &Vector2Int::y}}};
-    static nlohmann::json ToJson(const Vector2Int& value) { return save_detail::FieldsToJson(value, kFields); }
-    static Vector2Int FromJson(const nlohmann::json& json) { return save_detail::FieldsFromJson(json, kFields); }
-};
+// What the data-file reflection converts and this header does not: records by value, records and assets held
+// by std::shared_ptr (shared assets by stable id, run-time copies and polymorphic records with their class),
+// enums with member names, scene references by stable id, and the math types in their data-file form.
+template <class T>
+concept Reflected = (std::is_class_v<T> && Reflectable<T>) || IsSharedPtr<T>::value || IsRef<T>::value ||
+                    DescribedEnum<T> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
+                    std::same_as<T, Vector2Int> || std::same_as<T, Vector3Int> || std::same_as<T, Quaternion> ||
+                    std::same_as<T, Color> || std::same_as<T, AnimationCurve>;
 
-template <>
-struct SaveTraits<Vector3Int> {
-    static constexpr std::array<save_detail::NamedField<Vector3Int, int>, 3> kFields{
-        {{"x", &Vector3Int::x}, {"y", &Vector3Int::y}, {"z", &Vector3Int::z}}};
-    static nlohmann::json ToJson(const Vector3Int& value) { return save_detail::FieldsToJson(value, kFields); }
-    static Vector3Int FromJson(const nlohmann::json& json) { return save_detail::FieldsFromJson(json, kFields); }
-};
+JsonContext SaveContext();
 
-template <>
-struct SaveTraits<Quaternion> {
-    static constexpr std::array<save_detail::NamedField<Quaternion, float>, 4> kFields{
-        {{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}};
-    static nlohmann::json ToJson(const Quaternion& value) { return save_detail::FieldsToJson(value, kFields); }
-    static Quaternion FromJson(const nlohmann::json& json) { return save_detail::FieldsFromJson(json, kFields); }
-};
+}  // namespace save_detail
 
-template <>
-struct SaveTraits<Color> {
-    static constexpr std::array<save_detail::NamedField<Color, float>, 4> kFields{
-        {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}};
-    static nlohmann::json ToJson(const Color& value) { return save_detail::FieldsToJson(value, kFields); }
-    static Color FromJson(const nlohmann::json& json) { return save_detail::FieldsFromJson(json, kFields); }
+template <save_detail::Reflected T>
+struct SaveTraits<T> {
+    // Throws DataError (an invalid_argument) for a value the reflection cannot write, such as an
+    // unregistered polymorphic class.
+    static nlohmann::json ToJson(const T& value) {
+        JsonContext context = save_detail::SaveContext();
+        return engine::ToJson(value, context);
+    }
+    static T FromJson(const nlohmann::json& json) {
+        T value{};
+        JsonContext context = save_detail::SaveContext();
+        try {
+            engine::FromJson(json, value, context);
+        } catch (const DataError& error) {
+            throw SaveValueError(error.what());
+        }
+        return value;
+    }
 };
 
 }  // namespace engine

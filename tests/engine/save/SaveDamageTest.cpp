@@ -106,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"MapKeyNotInt", R"({"format": 1, "values": {"k": {"1": true, "x": false}}})", MapIsDefault,
                     "at [x]"},
         DamagedFile{"MapValueNotBool", R"({"format": 1, "values": {"k": {"1": 1}}})", MapIsDefault, "at [1]"},
-        DamagedFile{"VectorMissingZ", R"({"format": 1, "values": {"k": {"x": 1, "y": 2}}})", VectorIsDefault,
-                    "at z: missing"},
+        DamagedFile{"VectorMissingZ", R"({"format": 1, "values": {"k": [1, 2]}})", VectorIsDefault, "3 numbers"},
         DamagedFile{"PairTooShort", R"({"format": 1, "values": {"k": [[1, 0.5], [2]]}})", PairsAreDefault,
                     "at [1]: expected a pair"}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });

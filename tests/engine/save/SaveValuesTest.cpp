@@ -64,6 +64,7 @@ TEST_F(SaveValuesTest, FloatsRoundTripBitForBit) {
                             -0.0f,
                             1.0f / 3.0f,
                             16777217.0f,
+                            std::bit_cast<float>(0x15ae43fdu),  // its shortest text reads back as a neighbour
                             std::numeric_limits<float>::min(),
                             std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::max(),
