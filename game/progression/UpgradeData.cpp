@@ -1,0 +1,21 @@
+#include "game/progression/UpgradeData.h"
+
+#include <algorithm>
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+int UpgradeData::currentLevelToIndex() const {
+    return std::clamp(currentLevel - 1, 0, std::max(maxLevel() - 1, 0));
+}
+
+void UpgradeData::ThrowNoLevels() const {
+    throw engine::DataError(DebugName() + ": field 'levels' is empty; every upgrade needs a row per level");
+}
+
+void UpgradeData::Reflect(engine::Fields<UpgradeData>& fields) {
+    fields.Field("currentLevel", &UpgradeData::currentLevel);
+}
+
+}  // namespace gloam
