@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/assets/ContentValidator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -19,12 +20,20 @@
 
 namespace gloam {
 
+namespace {
+
+engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options) {
+    return {.seed = options.seed,
+            .version = options.version,
+            .persistentDataPath = options.saveDir,
+            .contentPath = options.contentDir};
+}
+
+}  // namespace
+
 int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
     engine::Log::ResetErrorCount();
-    engine::Application app({.seed = options.seed,
-                             .version = options.version,
-                             .persistentDataPath = options.saveDir,
-                             .contentPath = {}});
+    engine::Application app(AppOptions(options));
     // The devices a PC has; a script, when given, plays them.
     auto& input = app.GetService<engine::InputSystem>();
     input.AddDevice<engine::Keyboard>();
@@ -39,6 +48,10 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
         }
     }
     RegisterGame(app);
+    if (!app.sceneManager().HasBuildIndex(0)) {
+        out << fmt::format("no boot scene: {}/scenes/index.json lists no usable scene 0\n", options.contentDir);
+        return 1;
+    }
     app.sceneManager().LoadNow(0);
 
     const float frame = engine::Application::kDefaultFrameSeconds;
@@ -49,6 +62,14 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
     out << fmt::format("frames: {}\ngame seconds: {:.3f}\nerrors: {}\n", engine::Time::frameCount(),
                        engine::Time::time(), errors);
     return errors > 0 && !options.keepGoing ? 1 : 0;
+}
+
+int RunValidation(const HeadlessRunOptions& options, std::ostream& out) {
+    engine::Application app(AppOptions(options));
+    engine::DataReport report = engine::ContentValidator::Validate(app);
+    out << report.ToString();
+    out << fmt::format("{}: {} problem{}\n", options.contentDir, report.size(), report.size() == 1 ? "" : "s");
+    return report.empty() ? 0 : 1;
 }
 
 }  // namespace gloam

@@ -1,8 +1,7 @@
 #include "game/Game.h"
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "game/input/JoystickBounceCorrectionProcessor.h"
 
 namespace gloam {
@@ -10,7 +9,7 @@ namespace gloam {
 void RegisterGame(engine::Application& app) {
     // Before any scene reads the input document.
     JoystickBounceCorrectionProcessor::Initialize();
-    app.sceneManager().Register(0, "Boot", [](engine::Scene&) { engine::GameObject::Create("Boot"); });
+    engine::SceneLoader::RegisterContentScenes(app);
 }
 
 }  // namespace gloam

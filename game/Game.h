@@ -6,7 +6,7 @@ class Application;
 
 namespace gloam {
 
-// Registers the game's scenes with the application, boot scene first.
+// Registers the game's scenes with the application: those that content/scenes/index.json lists, in build order.
 void RegisterGame(engine::Application& app);
 
 }  // namespace gloam

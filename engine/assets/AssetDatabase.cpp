@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/DataError.h"
+#include "engine/assets/HierarchyBuilder.h"
 #include "engine/assets/JsonContext.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/ObjectIds.h"
@@ -32,9 +33,13 @@ std::string StemOf(const std::string& path) {
 
 }  // namespace
 
-AssetDatabase::AssetDatabase(Application& app) : root_(app.options().contentPath) {}
+AssetDatabase::AssetDatabase(Application& app)
+    : app_(app), root_(app.options().contentPath), templates_(std::make_unique<Scene>("Templates", -1)) {
+    templates_->SetBuilding(true);
+}
 
 AssetDatabase::~AssetDatabase() {
+    for (GameObject* root : templates_->GetRootGameObjects()) app_.DestroyImmediately(*root);
     // Assets may refer to each other in a ring; resetting their fields lets the shared pointers go.
     for (auto& [path, asset] : assets_) {
         const DataAsset& object = *asset;
@@ -112,6 +117,50 @@ std::shared_ptr<DataAsset> AssetDatabase::FindAsset(std::int64_t id) {
     auto it = pathsById_.find(id);
     if (it == pathsById_.end()) throw DataError(fmt::format("no asset has the id {}", id));
     return LoadAsset(it->second);
+}
+
+GameObject& AssetDatabase::LoadPrefab(std::string_view path) {
+    std::string key = NormalPath(path);
+    if (auto it = prefabs_.find(key); it != prefabs_.end() && it->second) return *it->second;
+    if (auto it = broken_.find(key); it != broken_.end()) {
+        throw DataError(fmt::format("prefab '{}' cannot be loaded: {}", key, it->second));
+    }
+    if (prefabsInProgress_.contains(key)) throw DataError(fmt::format("prefab '{}' contains itself", key));
+    prefabsInProgress_.insert(key);
+    struct Done {
+        std::unordered_set<std::string>& inProgress;
+        const std::string& key;
+        ~Done() { inProgress.erase(key); }
+    } done{prefabsInProgress_, key};
+    return BuildPrefab(key);
+}
+
+GameObject& AssetDatabase::BuildPrefab(const std::string& path) {
+    std::string fileName = path + std::string(kJsonExtension);
+    fs::path file = root_ / fileName;
+    if (!fs::is_regular_file(file)) throw DataError(fmt::format("no prefab '{}' ({} not found)", path, fileName));
+    nlohmann::json json;
+    try {
+        json = JsonFile::Read(file);
+    } catch (const DataError& e) {
+        broken_[path] = e.what();
+        report_.Add({fileName, "", "", e.what()});
+        throw DataError(fmt::format("prefab '{}' cannot be loaded: {}", path, e.what()));
+    }
+    HierarchyBuilder builder(*templates_, *this, fileName, path, report_, nullptr);
+    GameObject* root = builder.BuildRoot(json, StemOf(path));
+    if (root == nullptr) {
+        broken_[path] = "its root object is broken";
+        throw DataError(fmt::format("prefab '{}' cannot be loaded: its root object is broken", path));
+    }
+    prefabs_[path] = Ref<GameObject>(root);
+    templatePaths_[root->handle().ToId()] = path;
+    return *root;
+}
+
+std::string AssetDatabase::TemplatePath(const GameObject& object) const {
+    auto it = templatePaths_.find(object.handle().ToId());
+    return it == templatePaths_.end() ? std::string() : it->second;
 }
 
 void AssetDatabase::IndexContent() {

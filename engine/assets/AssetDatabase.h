@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataReport.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -38,6 +42,14 @@ public:
     // By stable id, among every asset file of the content; DataError when none has it.
     std::shared_ptr<DataAsset> FindAsset(std::int64_t id);
 
+    // A prefab's template, built once from its file ("prefabs/Enemy"): a dormant hierarchy outside every scene
+    // whose components never wake (no Awake, OnEnable or Start), for Instantiate to copy and for fields to name.
+    // DataError when there is no such prefab or its file is broken.
+    GameObject& LoadPrefab(std::string_view path);
+    // The prefab path of a template's root; empty for any other object.
+    std::string TemplatePath(const GameObject& object) const;
+    bool IsTemplate(const GameObject& object) const { return &object.scene() == templates_.get(); }
+
     static std::int64_t AssetId(std::string_view path);
     // The path in canonical form; DataError for absolute paths, "..", or an empty path.
     static std::string NormalPath(std::string_view path);
@@ -45,14 +57,20 @@ public:
 private:
     [[noreturn]] static void ThrowWrongClass(const DataAsset& asset, const std::type_info& expected);
     std::shared_ptr<DataAsset> ReadAssetFile(const std::string& path);
+    GameObject& BuildPrefab(const std::string& path);
     void IndexContent();
 
+    Application& app_;
     std::filesystem::path root_;
     DataReport report_{true};
     std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
     std::unordered_map<std::string, std::string> broken_;
     std::unordered_map<std::int64_t, std::string> pathsById_;
     bool indexed_ = false;
+    std::unique_ptr<Scene> templates_;
+    std::unordered_map<std::string, Ref<GameObject>> prefabs_;
+    std::unordered_map<std::uint64_t, std::string> templatePaths_;
+    std::unordered_set<std::string> prefabsInProgress_;
 };
 
 }  // namespace engine

@@ -304,6 +304,11 @@ void WriteObjectReference(const Object* target, nlohmann::json& out, JsonContext
         out = nullptr;
         return;
     }
+    if (AssetDatabase* assets = context.Assets(); assets != nullptr && assets->IsTemplate(*object)) {
+        std::string path = assets->TemplatePath(*object);
+        out = path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
+        return;
+    }
     const ObjectIds* ids = context.Objects();
     std::int64_t id = ids != nullptr ? ids->IdOf(*object) : -1;
     if (id >= 0) {
@@ -315,7 +320,12 @@ void WriteObjectReference(const Object* target, nlohmann::json& out, JsonContext
 
 GameObject* ReadObjectReference(const nlohmann::json& in, JsonContext& context) {
     if (in.is_null()) return nullptr;
-    if (!in.is_number_integer()) ThrowExpected("an object id or null", in);
+    if (in.is_string()) {
+        AssetDatabase* assets = context.Assets();
+        if (assets == nullptr) throw DataError("prefabs cannot be loaded here: no application is running");
+        return &assets->LoadPrefab(in.get_ref<const std::string&>());
+    }
+    if (!in.is_number_integer()) ThrowExpected("an object id, a prefab path or null", in);
     const ObjectIds* ids = context.Objects();
     if (ids == nullptr) throw DataError("scene objects cannot be referenced here");
     return ids->Find(ReadSigned(in));

@@ -172,14 +172,26 @@ GameObject& Application::NewGameObject(std::string name, Scene& scene) {
 
 void Application::AwakeScene(Scene& scene) {
     std::vector<Ref<GameObject>> objects;
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        root->VisitHierarchy(
-            [&](const GameObject& object) {
-                objects.emplace_back(const_cast<GameObject*>(&object));
-                return true;
-            },
-            false);
-    }
+    for (GameObject* root : scene.GetRootGameObjects()) CollectActive(*root, objects);
+    ActivateInOrder(objects);
+}
+
+void Application::AwakeHierarchy(GameObject& root) {
+    std::vector<Ref<GameObject>> objects;
+    CollectActive(root, objects);
+    ActivateInOrder(objects);
+}
+
+void Application::CollectActive(GameObject& root, std::vector<Ref<GameObject>>& objects) {
+    root.VisitHierarchy(
+        [&](const GameObject& object) {
+            objects.emplace_back(const_cast<GameObject*>(&object));
+            return true;
+        },
+        false);
+}
+
+void Application::ActivateInOrder(const std::vector<Ref<GameObject>>& objects) {
     // In file order; an Awake may destroy or switch off objects further down.
     for (const Ref<GameObject>& object : objects) {
         if (GameObject* live = object.Get(); live != nullptr && live->activeInHierarchy()) live->ActivateComponents();

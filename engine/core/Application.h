@@ -74,6 +74,8 @@ public:
     void DestroyImmediately(GameObject& object);
     void QueueStart(Behaviour& behaviour);
     void AwakeScene(Scene& scene);
+    // Awake and OnEnable for a hierarchy built while its scene was building (a copy made by Instantiate).
+    void AwakeHierarchy(GameObject& root);
     void Forget(Behaviour& behaviour);
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -93,6 +95,8 @@ private:
     };
 
     void AdvanceTime(float frameSeconds);
+    static void CollectActive(GameObject& root, std::vector<Ref<GameObject>>& objects);
+    static void ActivateInOrder(const std::vector<Ref<GameObject>>& objects);
     void RunStarts();
     void RunFixedSteps();
     void RunPass(UpdateList& list, void (Behaviour::*hook)(), const char* hookName);

@@ -20,6 +20,8 @@ public:
     bool isLoaded() const { return loaded_; }
     // True while the scene's objects are being built; their Awake and OnEnable wait until the build is done.
     bool isBuilding() const { return building_; }
+    // Engine side: scene loads, copies made by Instantiate and dormant prefab templates build with this set.
+    void SetBuilding(bool building) { building_ = building; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,16 @@ protected:
     void LoadScene(int buildIndex, std::string name, engine::SceneBuilder builder) {
         scenes().Register(buildIndex, std::move(name), std::move(builder));
         scenes().LoadNow(buildIndex);
+    }
+
+    // Registers a scene built from a scene document (the format of content/scenes files) and loads it now;
+    // problems go to the asset database's report.
+    void LoadJsonScene(int buildIndex, std::string name, const std::string& document) {
+        nlohmann::json parsed = nlohmann::json::parse(document);
+        std::string path = "scenes/" + name;
+        LoadScene(buildIndex, std::move(name), [parsed, path](engine::Scene& scene) {
+            engine::SceneLoader::BuildFromJson(scene, parsed, path);
+        });
     }
 
     engine::LogCapture log;

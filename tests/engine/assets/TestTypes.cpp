@@ -1,6 +1,7 @@
 #include "tests/engine/assets/TestTypes.h"
 
 #include <numeric>
+#include <stdexcept>
 
 #include "engine/assets/Reflection.h"
 
@@ -74,6 +75,11 @@ void Pointer::Reflect(engine::Fields<Pointer>& fields) {
     fields.Field("effect", &Pointer::effect);
 }
 
+void Probe::Reflect(engine::Fields<Probe>& fields) {
+    fields.Base<engine::Behaviour>();
+    fields.Field("label", &Probe::label);
+}
+
 void Settings::Reflect(engine::Fields<Settings>& fields) {
     fields.Field("choices", &Settings::choices);
     fields.Field("mood", &Settings::mood);
@@ -92,6 +98,12 @@ void FireUpgrade::Reflect(engine::Fields<FireUpgrade>& fields) {
     fields.Field("burn", &FireUpgrade::burn);
 }
 
+void Strict::OnEnable() {
+    if (limit < 0) throw std::invalid_argument("limit must not be negative");
+}
+
+void Strict::Reflect(engine::Fields<Strict>& fields) { fields.Field("limit", &Strict::limit); }
+
 void UpgradeList::Reflect(engine::Fields<UpgradeList>& fields) {
     fields.Field("owned", &UpgradeList::owned);
     fields.Field("settings", &UpgradeList::settings);
@@ -101,8 +113,10 @@ GLOAM_REGISTER_RECORD(Slow);
 GLOAM_REGISTER_RECORD(Burn);
 GLOAM_REGISTER_COMPONENT(Target);
 GLOAM_REGISTER_COMPONENT(Pointer);
+GLOAM_REGISTER_COMPONENT(Probe);
 GLOAM_REGISTER_ASSET(Settings);
 GLOAM_REGISTER_ASSET(Upgrade);
 GLOAM_REGISTER_ASSET(FireUpgrade);
+GLOAM_REGISTER_ASSET(Strict);
 
 }  // namespace assets_test

@@ -109,6 +109,18 @@ public:
     static void Reflect(engine::Fields<Pointer>& fields);
 };
 
+// Records its lifecycle calls in `events`, as "Awake label".
+class Probe : public engine::Behaviour {
+public:
+    std::string label;
+    static inline std::vector<std::string> events;
+
+    void Awake() override { events.push_back("Awake " + label); }
+    void OnEnable() override { events.push_back("OnEnable " + label); }
+    void Start() override { events.push_back("Start " + label); }
+    static void Reflect(engine::Fields<Probe>& fields);
+};
+
 // A data asset with references to other assets and counters of its hooks.
 class Settings : public engine::DataAsset {
 public:
@@ -140,6 +152,14 @@ class FireUpgrade : public Upgrade {
 public:
     float burn = 1;
     static void Reflect(engine::Fields<FireUpgrade>& fields);
+};
+
+// Refuses a negative limit when enabled, as assets that check themselves do.
+class Strict : public engine::DataAsset {
+public:
+    int limit = 0;
+    void OnEnable() override;
+    static void Reflect(engine::Fields<Strict>& fields);
 };
 
 // Holds run-time copies and shared assets side by side, as a save record does.
