@@ -166,7 +166,7 @@ std::string AssetDatabase::TemplatePath(const GameObject& object) const {
 void AssetDatabase::IndexContent() {
     if (indexed_) return;
     indexed_ = true;
-    for (std::string_view folder : {"assets", "resources"}) {
+    for (std::string_view folder : {"assets", "animators", "resources"}) {
         std::error_code error;
         for (fs::recursive_directory_iterator it(root_ / folder, error), end; !error && it != end; it.increment(error)) {
             if (!it->is_regular_file() || it->path().extension() != kJsonExtension) continue;

@@ -45,8 +45,10 @@ public:
         for (const std::string& path : FilesUnder(assets_.contentRoot(), "prefabs", ".json")) {
             Check(path, [&] { assets_.LoadPrefab(path); });
         }
-        for (const std::string& path : FilesUnder(assets_.contentRoot(), "assets", ".json")) {
-            Check(path, [&] { assets_.LoadAsset(path); });
+        for (const char* folder : {"assets", "animators"}) {
+            for (const std::string& path : FilesUnder(assets_.contentRoot(), folder, ".json")) {
+                Check(path, [&] { assets_.LoadAsset(path); });
+            }
         }
         for (const std::string& path : FilesUnder(assets_.contentRoot(), "resources", ".json")) {
             Check(path, [&] { CheckResource(path); });
