@@ -25,6 +25,11 @@ std::vector<InputControl*> InputEvent::ChangedControls(float magnitudeThreshold)
     return changed;
 }
 
+InputValue InputEvent::ValueOf(const InputControl& control) const {
+    if (&control.device() != device_ || !IsStateEvent()) return control.ReadValue();
+    return control.ReadValueFrom(state_);
+}
+
 bool InputEvent::ChangesAnyControl(float magnitudeThreshold) const {
     bool any = false;
     ForEachChanged(magnitudeThreshold, [&](InputControl*) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputValue.h"
+
 namespace engine {
 
 class InputControl;
@@ -27,6 +29,9 @@ public:
     // above the threshold (a release has magnitude 0); stick halves and other derived controls are left out.
     std::vector<InputControl*> ChangedControls(float magnitudeThreshold = 0.0f) const;
     bool ChangesAnyControl(float magnitudeThreshold = 0.0f) const;
+    // A control's value and magnitude as the event would leave them.
+    InputValue ValueOf(const InputControl& control) const;
+    float MagnitudeOf(const InputControl& control) const { return ValueOf(control).magnitude(); }
 
 private:
     template <class F>

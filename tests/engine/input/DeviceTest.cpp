@@ -61,7 +61,9 @@ TEST_F(DeviceTest, StateEventsArriveBeforeTheyApplyAndNameTheControlsTheyMove) {
     std::vector<Seen> seen;
     input.onEvent.Add([&](const engine::InputEvent& event, engine::InputDevice& device) {
         Seen s{event.typeCode(), device.name(), {}};
-        for (engine::InputControl* control : event.ChangedControls(0.01f)) s.changed.push_back(control->path());
+        for (engine::InputControl* control : event.ChangedControls(0.01f)) {
+            s.changed.push_back(control->path() + " " + std::to_string(event.MagnitudeOf(*control)));
+        }
         seen.push_back(s);
     });
     gamepad.SetLeftStick({0.005f, 0.0f});
@@ -72,7 +74,7 @@ TEST_F(DeviceTest, StateEventsArriveBeforeTheyApplyAndNameTheControlsTheyMove) {
     EXPECT_EQ(seen[0].type, "STAT");
     EXPECT_EQ(seen[0].device, "Gamepad");
     EXPECT_TRUE(seen[0].changed.empty()) << "a nudge below the threshold";
-    EXPECT_EQ(seen[1].changed, std::vector<std::string>{"/Keyboard/w"});
+    EXPECT_EQ(seen[1].changed, std::vector<std::string>{"/Keyboard/w 1.000000"});
     EXPECT_TRUE(seen[2].changed.empty()) << "a release has no magnitude";
 }
 
