@@ -49,13 +49,6 @@ InputControlPath InputControlPath::Parse(std::string_view text) {
     return path;
 }
 
-bool InputControlPath::isExact() const {
-    for (const Component& component : components_) {
-        if (component.usage || component.text.find('*') != std::string::npos) return false;
-    }
-    return !anyDevice() && !empty();
-}
-
 bool InputControlPath::MatchesDevice(const InputDevice& device) const {
     return !empty() && (anyDevice() || EqualsIgnoreCase(layout_, device.layout()));
 }

@@ -21,8 +21,6 @@ public:
     bool empty() const { return components_.empty(); }
     bool anyDevice() const { return layout_ == "*"; }
     const std::string& layout() const { return layout_; }
-    // Whether the path names one fixed control, with no '*' and no usage below the device.
-    bool isExact() const;
 
     bool MatchesDevice(const InputDevice& device) const;
     std::vector<InputControl*> Match(const InputDevice& device) const;

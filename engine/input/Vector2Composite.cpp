@@ -17,8 +17,6 @@ int Vector2Composite::PartIndex(std::string_view name) {
     return -1;
 }
 
-const char* Vector2Composite::PartName(int index) { return kParts[index]; }
-
 Vector2 Vector2Composite::Evaluate(const std::array<float, kPartCount>& parts, Mode mode) {
     std::array<float, kPartCount> p = parts;
     if (mode != Mode::Analog) {

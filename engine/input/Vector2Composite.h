@@ -16,7 +16,6 @@ public:
 
     // -1 for a name that is not a part.
     static int PartIndex(std::string_view name);
-    static const char* PartName(int index);
 
     // Digital modes read each part as pressed or not; DigitalNormalized then makes diagonals unit length.
     static Vector2 Evaluate(const std::array<float, kPartCount>& parts, Mode mode);

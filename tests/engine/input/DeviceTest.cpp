@@ -124,6 +124,7 @@ TEST_F(DeviceTest, TouchesAgeThroughTheirPhasesOnePerUpdate) {
     touchscreen.BeginTouch(8, {0, 0});
     StepFrames(1);
     EXPECT_EQ(phases(), (Phases{{7, TouchPhase::Moved}, {8, TouchPhase::Began}}));
+    EXPECT_EQ(touchscreen.touchCount(), 2);
     EXPECT_EQ(touchscreen.GetTouch(0).position, Vector2(30, 40));
     touchscreen.EndTouch(7);
     StepFrames(1);
