@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test asan bench clean
+.PHONY: deps configure build run test asan bench fuzz clean
 
 deps:
 	./scripts/install-deps.sh
@@ -26,6 +26,11 @@ asan: deps
 
 bench: build
 	for b in build/dev/bench/bench_*; do $$b; done
+
+fuzz:
+	./scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 
 clean:
 	rm -rf build

@@ -8,6 +8,8 @@ packages=(
   libglm-dev nlohmann-json3-dev libbullet-dev librecast-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# `install-deps.sh fuzz`: also the clang and libFuzzer of the fuzz preset.
+if [ "${1:-}" = fuzz ]; then packages+=(clang-16 libclang-rt-16-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
