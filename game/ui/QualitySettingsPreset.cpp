@@ -1,0 +1,14 @@
+#include "game/ui/QualitySettingsPreset.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void QualitySettingsPreset::Reflect(engine::Fields<QualitySettingsPreset>& fields) {
+    fields.Field("presetType", &QualitySettingsPreset::presetType);
+    fields.Field("qualityLevel", &QualitySettingsPreset::qualityLevel);
+}
+
+GLOAM_REGISTER_ASSET(QualitySettingsPreset);
+
+}  // namespace gloam
