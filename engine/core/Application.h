@@ -20,11 +20,18 @@ class Scene;
 class SceneManager;
 class RoutineScheduler;
 
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
 struct ApplicationOptions {
     std::uint32_t seed = 0;
     std::string version = "0.0";
     std::string persistentDataPath;  // where save files live
     std::string contentPath;         // authored data
+    bool debugBuild = kDebugBuild;   // debug-only objects and tools are switched on
 };
 
 // Where engine systems (input, physics, animation, tweens...) join the frame. Input runs right after time
@@ -56,6 +63,7 @@ public:
 
     const ApplicationOptions& options() const { return options_; }
     const std::string& version() const { return options_.version; }
+    bool isDebugBuild() const { return options_.debugBuild; }
     const std::string& persistentDataPath() const { return options_.persistentDataPath; }
     SceneManager& sceneManager() const { return *sceneManager_; }
     RoutineScheduler& routines() const { return *routines_; }

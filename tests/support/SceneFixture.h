@@ -23,7 +23,10 @@ protected:
     static constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 
     explicit SceneFixture(std::uint32_t seed = 1234, std::string contentPath = {})
-        : app_(std::make_unique<engine::Application>(Options(seed, saveDir_.string(), std::move(contentPath)))) {}
+        : SceneFixture(Options(seed, std::move(contentPath))) {}
+    // Options of its own; the save directory is always the fixture's.
+    explicit SceneFixture(engine::ApplicationOptions options)
+        : app_(std::make_unique<engine::Application>(WithSaveDir(std::move(options), saveDir_.string()))) {}
 
     engine::Application& app() { return *app_; }
     engine::SceneManager& scenes() { return app_->sceneManager(); }
@@ -58,13 +61,17 @@ protected:
 
     engine::LogCapture log;
 
-private:
-    static engine::ApplicationOptions Options(std::uint32_t seed, std::string saveDir, std::string contentPath) {
+    static engine::ApplicationOptions Options(std::uint32_t seed, std::string contentPath = {}) {
         engine::ApplicationOptions options;
         options.seed = seed;
         options.version = "test";
-        options.persistentDataPath = std::move(saveDir);
         options.contentPath = std::move(contentPath);
+        return options;
+    }
+
+private:
+    static engine::ApplicationOptions WithSaveDir(engine::ApplicationOptions options, std::string saveDir) {
+        options.persistentDataPath = std::move(saveDir);
         return options;
     }
 
