@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/CoroutineRunner.h"
 #include "game/foundation/EventManager.h"
+#include "game/foundation/ObjectPooler.h"
 #include "game/foundation/Tween.h"
 
 namespace {
@@ -92,5 +93,20 @@ void BM_FrameWith500LibraryTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_FrameWith500LibraryTweens);
+
+// A pool of 100 copies with 99 in use: each request scans the whole list to the one free copy.
+void BM_GetPooledObjectFromPoolOf100(benchmark::State& state) {
+    engine::Application app;
+    engine::GameObject& prefab = engine::GameObject::Create("Bolt");
+    auto& pooler = engine::GameObject::Create("Pooler").AddComponent<gloam::ObjectPooler>();
+    gloam::ObjectPoolItem item(&prefab);
+    item.amountToPool = 100;
+    item.shouldExpand = false;
+    pooler.itemsToPool.push_back(item);
+    app.Tick();
+    for (int i = 0; i < 99; ++i) pooler.GetPooledObject(prefab)->SetActive(true);
+    for (auto _ : state) benchmark::DoNotOptimize(pooler.GetPooledObject(prefab));
+}
+BENCHMARK(BM_GetPooledObjectFromPoolOf100);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/particles/ParticleSystem.h"
@@ -99,6 +100,17 @@ void UtilityFunctions::SetActive(engine::GameObject* object, bool active) {
 
 bool UtilityFunctions::IsGameObjectInLayerMask(const engine::GameObject& object, int mask) {
     return engine::LayerMask::Contains(mask, object.layer());
+}
+
+engine::GameObject* UtilityFunctions::SpawnParticles(const engine::GameObject* prefab, engine::Vector3 position,
+                                                     engine::Quaternion rotation) {
+    if (prefab == nullptr) return nullptr;
+    engine::GameObject& copy = engine::Instantiate(*prefab, position, rotation);
+    engine::ParticleSystem* longest = GetLongestParticleSystem(copy);
+    // Systems that last no time at all leave nothing to wait for.
+    float lifetime = longest ? longest->duration + longest->startLifetime.Max() : 0.0f;
+    engine::Object::Destroy(copy, lifetime);
+    return &copy;
 }
 
 engine::ParticleSystem* UtilityFunctions::GetLongestParticleSystem(const engine::GameObject& object) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -77,6 +78,11 @@ struct UtilityFunctions {
     static int RepeatIndex(int index, int start, int count);
     static void SetActive(engine::GameObject* object, bool active);
     static bool IsGameObjectInLayerMask(const engine::GameObject& object, int mask);
+
+    // A copy of a particle effect's template at a pose, destroyed once its longest system has played out;
+    // none without a template. Throws (after making the copy) when the template has no particle system.
+    static engine::GameObject* SpawnParticles(const engine::GameObject* prefab, engine::Vector3 position,
+                                              engine::Quaternion rotation);
 
     // The system of the object and its active descendants whose duration plus largest start lifetime is
     // longest (the first of equals); none when every such time is 0 or less. Throws when there is none.

@@ -91,4 +91,23 @@ TEST_F(UtilityFunctionsTest, ObjectHelpers) {
     EXPECT_EQ(UtilityFunctions::GetLongestParticleSystem(object), nullptr);
 }
 
+TEST_F(UtilityFunctionsTest, SpawnedEffectsLastAsLongAsTheirLongestSystem) {
+    EXPECT_EQ(UtilityFunctions::SpawnParticles(nullptr, {}, {}), nullptr);
+    engine::GameObject& prefab = Create("Burst");
+    auto& system = prefab.AddComponent<engine::ParticleSystem>();
+    system.duration = 0.5f;
+    system.startLifetime = engine::MinMaxCurve(0.1f, 0.3f);
+    engine::Ref<engine::GameObject> copy = UtilityFunctions::SpawnParticles(&prefab, {1, 2, 3}, {});
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.Get(), &prefab);
+    EXPECT_EQ(copy->transform().position(), Vector3(1, 2, 3));
+    StepSeconds(0.75f);
+    EXPECT_TRUE(copy);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(copy);
+
+    engine::GameObject& plain = Create("Plain");
+    EXPECT_THROW(UtilityFunctions::SpawnParticles(&plain, {}, {}), std::runtime_error);
+}
+
 }  // namespace

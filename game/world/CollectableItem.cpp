@@ -1,0 +1,12 @@
+#include "game/world/CollectableItem.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void CollectableItem::Reflect(engine::Fields<CollectableItem>& fields) {
+    fields.Field("type", &CollectableItem::type);
+    fields.Field("prefab", &CollectableItem::prefab);
+}
+
+}  // namespace gloam

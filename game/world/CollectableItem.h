@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/world/Collectable.h"
+
+namespace gloam {
+
+// The pickup template of one kind, as the object pool lists them.
+struct CollectableItem {
+    Collectable::CollectableType type = Collectable::CollectableType::None;
+    engine::Ref<engine::GameObject> prefab;
+
+    static void Reflect(engine::Fields<CollectableItem>& fields);
+};
+
+}  // namespace gloam
