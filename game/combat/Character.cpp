@@ -7,10 +7,12 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/combat/Attack.h"
 #include "game/combat/CharacterHitColorChanger.h"
 #include "game/combat/DeathFadeMaterialsVFX.h"
 #include "game/combat/Pushback.h"
 #include "game/combat/Shield.h"
+#include "game/foundation/AnimatorHashCache.h"
 #include "game/foundation/CoroutineRunner.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/UtilityFunctions.h"
@@ -18,10 +20,6 @@
 namespace gloam {
 namespace {
 
-constexpr const char* kInterruptibleParameter = "IsInterruptible";
-constexpr const char* kShieldedParameter = "Shielded";
-constexpr const char* kDeathTrigger = "Death";
-constexpr const char* kTakeDamageTrigger = "TakeDamage";
 constexpr float kDestroyDelayAfterDeath = 1.0f;
 
 }  // namespace
@@ -59,8 +57,8 @@ void Character::Start() {
 void Character::Update() {
     if (engine::Animator* controller = animator.Get()) {
         Shield* shield = CharacterShield();
-        controller->SetBool(kInterruptibleParameter, Interruptible);
-        controller->SetBool(kShieldedParameter, shield != nullptr && shield->ShowShieldUp());
+        controller->SetBool(AnimatorHashCache::ANIMATOR_IS_INTERRUPTABLE, Interruptible);
+        controller->SetBool(AnimatorHashCache::ANIMATOR_SHIELDED, shield != nullptr && shield->ShowShieldUp());
     }
     if (!inCombat_) return;
     if (inCombatCooldown_ <= 0.0f) SetInCombat(false);
@@ -71,6 +69,7 @@ void Character::TakeDamage(std::shared_ptr<Damage> dmg, std::optional<PushbackDa
     if (dmg == nullptr) throw std::invalid_argument("TakeDamage on " + gameObject().DebugName() + " needs a damage record");
     if (Invulnerable || IsDead()) return;
     Raise(EventManager::OnCharacterTakesPremitigateDamage, dmg->Owner, dmg);
+    if (Attack* source = dmg->srcAttack.Get()) source->OnAttackDealsPremitigateDamage(*this, dmg);
     if (dmg->Amount <= 0.0f) {
         ApplyKnockback(pushbackData);
         return;
@@ -86,6 +85,7 @@ void Character::TakeDamage(std::shared_ptr<Damage> dmg, std::optional<PushbackDa
         if (Character* attacker = owner->GetComponent<Character>()) attacker->SetInCombat(true);
     }
     Raise(EventManager::OnCharacterTakesDamage, dmg->Owner, dmg);
+    if (Attack* source = dmg->srcAttack.Get()) source->OnAttackDealsDamage(*this, dmg);
     if (IsDead()) {
         StartRoutine(DeathSequence(dmg));
         return;
@@ -133,8 +133,8 @@ engine::Routine Character::DeathSequence(std::shared_ptr<Damage> killingBlow) {
         particles->Stop();
     }
     if (engine::Animator* controller = animator.Get()) {
-        controller->SetTrigger(kDeathTrigger);
-        controller->ResetTrigger(kTakeDamageTrigger);
+        controller->SetTrigger(AnimatorHashCache::ANIMATOR_DEATH);
+        controller->ResetTrigger(AnimatorHashCache::ANIMATOR_TAKE_DAMAGE);
     }
     if (engine::NavMeshAgent* navAgent = Agent()) navAgent->SetEnabled(false);
     if (engine::NavMeshObstacle* navObstacle = obstacle.Get()) navObstacle->SetEnabled(false);

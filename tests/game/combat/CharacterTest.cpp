@@ -3,12 +3,26 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/AttackTypeResistanceData.h"
+#include "game/combat/DeriveBaseFromPowerStat.h"
+#include "game/hero/IHeroPowerStats.h"
 #include "game/foundation/CoroutineRunner.h"
 #include "tests/game/combat/FighterFixture.h"
 #include "tests/support/EventRecorder.h"
 
 namespace gloam::testing {
 namespace {
+
+// A hero stand-in with its three power stats.
+class PoweredFighter final : public Character, public IHeroPowerStats {
+public:
+    void HookToAnimationEvents() override {}
+    CharacterStat& MeleePower() override { return meleePower; }
+    CharacterStat& RangedPower() override { return rangedPower; }
+    CharacterStat& SpecialPower() override { return specialPower; }
+    ConstantCharacterStat meleePower{"MeleePower", 10};
+    ConstantCharacterStat rangedPower{"RangedPower", 20};
+    ConstantCharacterStat specialPower{"SpecialPower", 30};
+};
 
 class CharacterTest : public FighterFixture {
 protected:
@@ -143,6 +157,31 @@ TEST_F(CharacterTest, MovementParticlesFollowTheRequestUntilDeath) {
     EXPECT_FALSE(particles.isPlaying());
     fighter.PlayMovementParticles(true);
     EXPECT_FALSE(particles.isPlaying());
+}
+
+TEST_F(CharacterTest, DerivedBasesFollowTheFirstHerosPowerStat) {
+    auto& hero = Create("Hero").AddComponent<PoweredFighter>();
+    DeriveBaseFromPowerStat base;
+    base.singleValue = 7;
+    EXPECT_FLOAT_EQ(base.value(), 7);
+    base.playerCharacter = &hero;
+    EXPECT_FLOAT_EQ(base.value(), 7);  // SINGLE
+    base.statType = DeriveBaseFromPowerStat::StatType::RP;
+    base.mulPenalty = 0.5f;
+    base.valPenalty = 1;
+    EXPECT_FLOAT_EQ(base.value(), 11);
+    hero.rangedPower.AddModifier(std::make_shared<StatModifier>("Up", 10, ModifierType::Flat, ModifierDuration::Permanent));
+    EXPECT_FLOAT_EQ(base.value(), 16);
+
+    auto& second = Create("Second").AddComponent<PoweredFighter>();
+    base.playerCharacter = &second;
+    EXPECT_FLOAT_EQ(base.value(), 16);  // the first hero's stat is kept while it lives
+    engine::Object::Destroy(hero.gameObject());
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(base.value(), 11);
+    base.playerCharacter = &fighter;
+    base.statType = DeriveBaseFromPowerStat::StatType::MP;
+    EXPECT_FLOAT_EQ(base.value(), 11);  // still the second hero's
 }
 
 TEST_F(CharacterTest, LocksCombineStateAndManualFlags) {

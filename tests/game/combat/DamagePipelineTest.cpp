@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/Attack.h"
 #include "game/combat/AttackTypeResistanceData.h"
 #include "game/combat/Shield.h"
 #include "tests/game/combat/FighterFixture.h"
@@ -12,6 +13,23 @@
 
 namespace gloam::testing {
 namespace {
+
+// Doubles its hits before mitigation and notes what it saw.
+class DoublingAttack final : public Attack {
+public:
+    std::shared_ptr<Damage> GetDamage() override {
+        return std::make_shared<Damage>(10.0f, false, attackType, engine::Ref<engine::GameObject>(), 0.0f, nullptr, true,
+                                        nullptr, engine::Ref<Attack>(this));
+    }
+    void OnAttackDealsPremitigateDamage(Character& target, const std::shared_ptr<Damage>& dmg) override {
+        seen.push_back(target.name() + " before " + std::to_string(static_cast<int>(dmg->Amount)));
+        dmg->Amount *= 2;
+    }
+    void OnAttackDealsDamage(Character& target, const std::shared_ptr<Damage>& dmg) override {
+        seen.push_back(target.name() + " after " + std::to_string(static_cast<int>(dmg->Amount)));
+    }
+    std::vector<std::string> seen;
+};
 
 std::shared_ptr<AttackTypeResistanceData> Resistance(AttackType type, float percent) {
     auto table = std::make_shared<AttackTypeResistanceData>();
@@ -146,6 +164,16 @@ TEST_F(DamagePipelineTest, ListenersChangeTheRecordBetweenSteps) {
     EventManager::StopListening(EventManager::OnCharacterTakesPremitigateDamage, cancel);
     EventManager::StopListening(EventManager::OnCharacterTakesPremitigateDamage, halve);
     EventManager::StopListening(EventManager::OnCharacterTakesDamage, read);
+}
+
+TEST_F(DamagePipelineTest, TheSourceAttackHearsBeforeAndAfterMitigation) {
+    victim.damageResistanceTable = Resistance(AttackType::Melee, 25);
+    StepFrames(1);
+    auto& attack = attacker.gameObject().AddComponent<DoublingAttack>();
+    attack.attackType = AttackType::Melee;
+    victim.TakeDamage(attack.GetDamage(), std::nullopt, 1.0f);
+    EXPECT_EQ(attack.seen, (std::vector<std::string>{"Victim before 10", "Victim after 15"}));
+    EXPECT_FLOAT_EQ(victim.hitPoints.currentValue(), 85);
 }
 
 TEST_F(DamagePipelineTest, OneRecordShrinksThroughEachVictimInTurn) {
