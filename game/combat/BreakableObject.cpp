@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/camera/CameraShaker.h"
 #include "game/foundation/EventManager.h"
+#include "game/world/DropCollectables.h"
 
 namespace gloam {
 
@@ -43,6 +44,7 @@ void BreakableObject::Break() {
     if (isBroken_) return;
     if (engine::Animator* animator = animator_.Get()) animator->SetTrigger(BreakTrigger());
     isBroken_ = true;
+    if (DropCollectables* drop = GetComponent<DropCollectables>()) drop->Drop();
     if (engine::NavMeshObstacle* obstacle = obstacle_.Get()) obstacle->SetEnabled(false);
     if (engine::Collider* collider = collider_.Get()) collider->SetEnabled(false);
     Raise(EventManager::ObjectBroken);

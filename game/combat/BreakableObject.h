@@ -18,7 +18,7 @@
 namespace gloam {
 
 // A prop the hero can smash: hit points and armour, none of a character's other machinery. Hits are never
-// refused; it breaks once, with an animation and a sound, and disappears 2 s later. Breakables live on
+// refused; it breaks once, with an animation, its drop and a sound, and disappears 2 s later. Breakables live on
 // layer 13 (CombatUtility::BreakablesLayer) with the tag "BreakableObstacles".
 class BreakableObject : public engine::Behaviour {
 public:

@@ -4,6 +4,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/camera/CameraShaker.h"
 #include "game/combat/BreakableObject.h"
+#include "game/foundation/ObjectPooler.h"
+#include "game/world/DropCollectables.h"
+#include "engine/core/ObjectQueries.h"
 #include "tests/game/combat/CombatFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -103,6 +106,24 @@ TEST_F(BreakableObjectTest, BreaksOnceAndDisappearsTwoSecondsLater) {
     EXPECT_TRUE(object);
     StepSeconds(0.15f);
     EXPECT_FALSE(object);
+}
+
+TEST_F(BreakableObjectTest, TwoLethalHitsInOneFrameDropOnce) {
+    auto& heart = Create("Heart");
+    auto& pooler = Create("Pooler").AddComponent<gloam::ObjectPooler>();
+    pooler.collectableItems.push_back({gloam::Collectable::CollectableType::Hp, &heart});
+    auto& drop = crate.AddComponent<gloam::DropCollectables>();
+    drop.table = std::make_shared<gloam::CollectablesDropTable>();
+    drop.table->collectables.Add(gloam::Collectable::CollectableType::Hp, 1);
+    StepFrames(1);
+
+    breakable.TakeDamage(Hit(20));
+    breakable.TakeDamage(Hit(20));
+    int hearts = 0;
+    for (engine::Transform* object : engine::FindObjectsOfType<engine::Transform>()) {
+        hearts += object != &heart.transform() && object->gameObject().name == "Heart" ? 1 : 0;
+    }
+    EXPECT_EQ(hearts, 1);
 }
 
 TEST_F(BreakableObjectTest, HeightComesFromTheObstacle) {

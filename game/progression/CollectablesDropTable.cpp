@@ -1,0 +1,13 @@
+#include "game/progression/CollectablesDropTable.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void CollectablesDropTable::Reflect(engine::Fields<CollectablesDropTable>& fields) {
+    fields.Field("collectables", &CollectablesDropTable::collectables);
+}
+
+GLOAM_REGISTER_ASSET(CollectablesDropTable);
+
+}  // namespace gloam
