@@ -1,0 +1,11 @@
+#include "game/combat/AlternateSpeed.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void AlternateSpeed::Reflect(engine::Fields<AlternateSpeed>& fields) { fields.Base<HeroAttackSpeedBehaviour>(); }
+
+GLOAM_REGISTER_RECORD(AlternateSpeed);
+
+}  // namespace gloam

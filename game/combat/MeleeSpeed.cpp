@@ -1,0 +1,11 @@
+#include "game/combat/MeleeSpeed.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void MeleeSpeed::Reflect(engine::Fields<MeleeSpeed>& fields) { fields.Base<HeroAttackSpeedBehaviour>(); }
+
+GLOAM_REGISTER_RECORD(MeleeSpeed);
+
+}  // namespace gloam

@@ -1,0 +1,11 @@
+#include "game/combat/RangedSpeed.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void RangedSpeed::Reflect(engine::Fields<RangedSpeed>& fields) { fields.Base<HeroAttackSpeedBehaviour>(); }
+
+GLOAM_REGISTER_RECORD(RangedSpeed);
+
+}  // namespace gloam
