@@ -16,8 +16,10 @@
 #include "engine/routines/RoutineHandle.h"
 #include "game/combat/AnimatorSpeedStat.h"
 #include "game/combat/AttackTypeResistanceData.h"
+#include "game/combat/BuffGroup.h"
 #include "game/combat/ConstantCharacterStat.h"
 #include "game/combat/Damage.h"
+#include "game/combat/DebuffGroup.h"
 #include "game/combat/MovementSpeedStat.h"
 #include "game/combat/PointsWithUIStat.h"
 #include "game/combat/PushbackData.h"
@@ -60,6 +62,8 @@ public:
     // Shared between characters; each uses its own copy, made at start.
     std::shared_ptr<AttackTypeResistanceData> damageResistanceTable;
     float inCombatDuration = 10.0f;
+    std::shared_ptr<BuffGroup> buffs = std::make_shared<BuffGroup>();
+    std::shared_ptr<DebuffGroup> debuffs = std::make_shared<DebuffGroup>();
     std::vector<AudioClipPlayer::Clip> onDeathSFX;
     // Seconds from death to the start of the material fade.
     float deathFadeDelay = 0.1f;

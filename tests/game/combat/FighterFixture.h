@@ -47,11 +47,14 @@ protected:
         for (const std::string& line : log.Messages(engine::LogLevel::Warning)) std::cerr << "warning: " << line << "\n";
     }
 
-    // With an agent, an obstacle, an animator, a trigger collider and a knockback of 4 frames from 0.5.
-    TestFighter& MakeFighter(std::string name, Vector3 position, float hitPoints) {
+    // On the characters' layer, with an agent, an obstacle, an animator, a trigger collider and a knockback of
+    // 4 frames from 0.5.
+    template <class T = TestFighter>
+    T& MakeFighter(std::string name, Vector3 position, float hitPoints) {
         engine::GameObject& object = Create(std::move(name));
+        object.SetLayer(8);
         object.transform().SetPosition(position);
-        auto& fighter = object.AddComponent<TestFighter>();
+        auto& fighter = object.AddComponent<T>();
         fighter.agent = &object.AddComponent<engine::NavMeshAgent>();
         fighter.obstacle = &object.AddComponent<engine::NavMeshObstacle>();
         fighter.animator = &AddAnimator(object);
@@ -65,7 +68,7 @@ protected:
     }
 
     // A model with one renderer, the hit tint and the death fade.
-    engine::MeshRenderer& GiveModel(TestFighter& fighter) {
+    engine::MeshRenderer& GiveModel(Character& fighter) {
         engine::GameObject& modelObject = engine::GameObject::Create("Model", fighter.transform());
         auto& model = modelObject.AddComponent<CharacterModel>();
         auto& renderer = engine::GameObject::Create("Body", modelObject.transform()).AddComponent<engine::MeshRenderer>();

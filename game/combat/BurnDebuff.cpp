@@ -1,0 +1,11 @@
+#include "game/combat/BurnDebuff.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void BurnDebuff::Reflect(engine::Fields<BurnDebuff>& fields) { fields.Base<DotDebuff>(); }
+
+GLOAM_REGISTER_RECORD(BurnDebuff);
+
+}  // namespace gloam
