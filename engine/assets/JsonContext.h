@@ -27,6 +27,9 @@ public:
     DataReport* report = nullptr;
     // Set: authored assets are written as their stable id instead of their path (save data).
     bool assetIds = false;
+    // Set: a field the class no longer has is skipped with a warning rather than being a problem, so save data
+    // written by another version of the game still loads.
+    bool skipUnknownFields = false;
     // For messages: the file (relative to the content folder) and the object being read.
     std::string file;
     std::string object;

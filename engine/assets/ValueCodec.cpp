@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectIds.h"
+#include "engine/core/Log.h"
 
 namespace engine::detail {
 namespace {
@@ -258,6 +259,10 @@ void ReadFields(const ClassInfo& info, const nlohmann::json& in, void* object, J
     }
     for (const auto& [key, value] : in.items()) {
         if ((skipClassKey && key == "class") || info.FindField(key) != nullptr) continue;
+        if (context.skipUnknownFields) {
+            Log::Warning(fmt::format("{}: {} has no field '{}'; skipped", context.file, info.name, key));
+            continue;
+        }
         context.Guard(key, [&] { throw DataError(fmt::format("{} has no such field", info.name)); });
     }
     if (info.afterLoad) info.afterLoad(object);

@@ -63,6 +63,7 @@ float FloatFromJson(double value, const nlohmann::json& json) {
 JsonContext SaveContext() {
     JsonContext context;
     context.assetIds = true;
+    context.skipUnknownFields = true;
     return context;
 }
 

@@ -154,7 +154,6 @@ TEST_F(SaveRecordTest, ARecordThatDoesNotReadSetsItsFileAside) {
     const Case cases[] = {
         {R"({"SceneData": {"session": {"livesLost": "two"}}})", "session.livesLost"},
         {R"({"SceneData": {"questHelper": {"prerolledReward": 12345}}})", "12345"},
-        {R"({"SceneData": {"unknownField": 1}})", "unknownField"},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.values);
@@ -169,6 +168,17 @@ TEST_F(SaveRecordTest, ARecordThatDoesNotReadSetsItsFileAside) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "key 'SceneData'"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, damaged.warningMentions));
     }
+}
+
+TEST_F(SaveRecordTest, AFieldTheRecordNoLongerHasIsSkippedAndTheFileKept) {
+    {
+        std::ofstream out(fs::path(app().persistentDataPath()) / kSceneFile);
+        out << R"({"format": 1, "values": {"SceneData": {"session": {"livesLost": 2, "retiredField": 5}}}})";
+    }
+    SaveStore reread = Reread();
+    EXPECT_EQ(reread.Load("SceneData", SavedScene{}, kSceneFile).session.livesLost, 2);
+    EXPECT_TRUE(reread.FileExists(kSceneFile));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "retiredField"));
 }
 
 }  // namespace
