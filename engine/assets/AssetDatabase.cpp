@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "engine/assets/DataError.h"
 #include "engine/assets/HierarchyBuilder.h"
 #include "engine/assets/JsonContext.h"
@@ -16,6 +19,24 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kJsonExtension = ".json";
+constexpr std::string_view kPngExtension = ".png";
+
+// The picture's width and height from a PNG's header; the engine draws nothing, so that is all it needs.
+Vector2 PngSize(const fs::path& file) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24] = {};
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(header), sizeof header);
+    if (stream.gcount() != sizeof header || !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+        std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR") {
+        throw DataError("not a PNG picture");
+    }
+    auto big = [&](int at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    return {static_cast<float>(big(16)), static_cast<float>(big(20))};
+}
 
 // Assets live outside scenes, so their files cannot name scene objects.
 class NoSceneObjects final : public ObjectIds {
@@ -156,6 +177,30 @@ GameObject& AssetDatabase::BuildPrefab(const std::string& path) {
     prefabs_[path] = Ref<GameObject>(root);
     templatePaths_[root->handle().ToId()] = path;
     return *root;
+}
+
+std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(std::string_view path) {
+    std::string key = NormalPath(path);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = broken_.find(key); it != broken_.end()) {
+        throw DataError(fmt::format("sprite '{}' cannot be loaded: {}", key, it->second));
+    }
+    std::string fileName = key + std::string(kPngExtension);
+    if (!fs::is_regular_file(root_ / fileName)) throw DataError(fmt::format("no sprite '{}' ({} not found)", key, fileName));
+    try {
+        Vector2 size = PngSize(root_ / fileName);
+        auto sprite = std::make_shared<const Sprite>(Sprite{StemOf(key), Rect(0, 0, size.x, size.y)});
+        sprites_[key] = sprite;
+        return sprite;
+    } catch (const DataError& e) {
+        broken_[key] = e.what();
+        report_.Add({fileName, "", "", e.what()});
+        throw DataError(fmt::format("sprite '{}' cannot be loaded: {}", key, e.what()));
+    }
+}
+
+bool AssetDatabase::HasFile(std::string_view path, std::string_view extension) const {
+    return fs::is_regular_file(root_ / (NormalPath(path) + std::string(extension)));
 }
 
 std::string AssetDatabase::TemplatePath(const GameObject& object) const {

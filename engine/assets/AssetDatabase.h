@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -46,6 +47,12 @@ public:
     // whose components never wake (no Awake, OnEnable or Start), for Instantiate to copy and for fields to name.
     // DataError when there is no such prefab or its file is broken.
     GameObject& LoadPrefab(std::string_view path);
+    // A sprite from its picture (content/<path>.png), named after the file and as large as the picture; loaded
+    // once and shared. DataError when there is none or it is not a PNG picture.
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+    // Whether the content has a file for `path` with this extension (".json", ".png").
+    bool HasFile(std::string_view path, std::string_view extension) const;
+
     // The prefab path of a template's root; empty for any other object.
     std::string TemplatePath(const GameObject& object) const;
     bool IsTemplate(const GameObject& object) const { return &object.scene() == templates_.get(); }
@@ -71,6 +78,7 @@ private:
     std::unordered_map<std::string, Ref<GameObject>> prefabs_;
     std::unordered_map<std::uint64_t, std::string> templatePaths_;
     std::unordered_set<std::string> prefabsInProgress_;
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
 };
 
 }  // namespace engine

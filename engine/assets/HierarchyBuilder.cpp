@@ -206,7 +206,10 @@ void HierarchyBuilder::Fill() {
 void HierarchyBuilder::FillObject(GameObject& object, const nlohmann::json& node) {
     JsonContext context = Context(Label(object));
     const ClassInfo& header = DescriptionOf<GameObject>();
-    for (const auto& [key, value] : node.items()) {
+    for (const auto& item : node.items()) {
+        // Named, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         if (IsStructural(key)) continue;
         if (key == "transform") {
             context.Guard("transform", [&] {

@@ -9,8 +9,10 @@
 namespace engine {
 
 HierarchyCopy::HierarchyCopy(const GameObject& original, Scene& scene, Transform* parent) {
-    CreateObjects(original, scene, parent);
+    // Parented last: the parent may be inside the original, whose children must not grow while being copied.
+    CreateObjects(original, scene, nullptr);
     CopyFields();
+    if (parent != nullptr) root().transform().SetParent(parent, false);
 }
 
 std::vector<GameObject*> HierarchyCopy::objects() const {
@@ -32,8 +34,9 @@ void HierarchyCopy::CreateObjects(const GameObject& source, Scene& scene, Transf
     objects_.emplace_back(&source, &copy);
     remap_[&source] = &copy;
     remap_[&source.transform()] = &copy.transform();
-    for (const auto& component : source.components()) {
-        if (component.get() == &source.transform()) continue;
+    for (const auto& owned : source.components()) {
+        const Component* component = owned.get();
+        if (component == &source.transform()) continue;
         const ClassInfo* info = ClassRegistry::Find(std::type_index(typeid(*component)));
         if (info == nullptr || !info->addComponent) {
             Log::Error(fmt::format("Instantiate: {} is not a registered component and was not copied",
@@ -41,8 +44,8 @@ void HierarchyCopy::CreateObjects(const GameObject& source, Scene& scene, Transf
             continue;
         }
         Component& added = info->addComponent(copy);
-        remap_[component.get()] = &added;
-        components_.push_back({component.get(), &added, info});
+        remap_[component] = &added;
+        components_.push_back({component, &added, info});
     }
     for (int i = 0; i < source.transform().childCount(); ++i) {
         CreateObjects(source.transform().GetChild(i).gameObject(), scene, &copy.transform());

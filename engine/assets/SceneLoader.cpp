@@ -58,8 +58,9 @@ std::vector<std::pair<int, std::string>> SceneLoader::ReadIndex(const std::files
 int SceneLoader::RegisterContentScenes(Application& app) {
     auto& assets = app.GetService<AssetDatabase>();
     auto scenes = ReadIndex(assets.contentRoot(), assets.report());
-    for (const auto& [buildIndex, path] : scenes) {
-        app.sceneManager().Register(buildIndex, SceneName(path), [path](Scene& scene) { BuildFromFile(scene, path); });
+    for (const auto& entry : scenes) {
+        const std::string& path = entry.second;
+        app.sceneManager().Register(entry.first, SceneName(path), [path](Scene& scene) { BuildFromFile(scene, path); });
     }
     return static_cast<int>(scenes.size());
 }
@@ -99,7 +100,9 @@ void SceneLoader::Build(Scene& scene, const nlohmann::json& document, const std:
     IdRegistry* registry = registerIds ? &app.GetService<IdRegistry>() : nullptr;
     if (registry != nullptr) registry->ForgetDestroyed();
     HierarchyBuilder builder(scene, app.GetService<AssetDatabase>(), file, path, report, registry);
-    builder.BuildRoots(document.value("objects", nlohmann::json::array()));
+    static const nlohmann::json kNoObjects = nlohmann::json::array();
+    auto objects = document.find("objects");
+    builder.BuildRoots(objects != document.end() ? *objects : kNoObjects);
 }
 
 }  // namespace engine

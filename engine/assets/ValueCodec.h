@@ -242,7 +242,8 @@ void WriteValue(const V& value, nlohmann::json& out, JsonContext& context) {
         } else if (value == nullptr) {
             out = nullptr;
         } else if constexpr (std::is_polymorphic_v<U>) {
-            const ClassInfo& info = RuntimeClass(typeid(*value), FallbackClass<U>());
+            const U& record = *value;
+            const ClassInfo& info = RuntimeClass(typeid(record), FallbackClass<U>());
             out = nlohmann::json::object();
             if (info.registered) out["class"] = info.name;
             WriteFields(info, dynamic_cast<const void*>(value.get()), out, context);
@@ -403,7 +404,8 @@ void CopyValue(const V& source, V& target, const CopyContext& context) {
         } else if (source == nullptr) {
             target.reset();
         } else if constexpr (std::is_polymorphic_v<U>) {
-            const ClassInfo& info = RuntimeClass(typeid(*source), FallbackClass<U>());
+            const U& record = *source;
+            const ClassInfo& info = RuntimeClass(typeid(record), FallbackClass<U>());
             target = MakeRecord<U>(info);
             CopyFields(info, dynamic_cast<const void*>(source.get()), dynamic_cast<void*>(target.get()), context);
         } else {

@@ -123,6 +123,15 @@ TEST_F(PrefabTest, PlacesCopiesUnderAParent) {
     EXPECT_EQ(world.transform().position(), Vector3(1, 0, 0));
 }
 
+TEST_F(PrefabTest, AnObjectCanBeCopiedUnderItself) {
+    GameObject& root = Create("Root");
+    GameObject::Create("Child", root.transform());
+    GameObject& copy = Instantiate(root, root.transform());
+    EXPECT_EQ(root.transform().childCount(), 2);
+    EXPECT_EQ(copy.transform().childCount(), 1) << "the copy is of the object as it was";
+    EXPECT_EQ(copy.transform().parent(), &root.transform());
+}
+
 TEST_F(PrefabTest, AnInactiveTemplateGivesAnInactiveCopyThatWakesWhenActivated) {
     Write("prefabs/Sleeper.json", R"({"active": false, "components": [{"class": "Probe", "label": "sleeper"}]})");
     GameObject& copy = Instantiate(Template("prefabs/Sleeper"));

@@ -1,0 +1,38 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Resources::Resources(Application& app)
+    : app_(app), assets_(app.GetService<AssetDatabase>()), hook_(app.AddFrameHook(FramePhase::Update, [this] {
+          RunDue();
+      })) {}
+
+Resources::~Resources() { app_.RemoveFrameHook(hook_); }
+
+bool Resources::Exists(const std::string& path, std::string_view extension) const {
+    try {
+        return assets_.HasFile(Full(path), extension);
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+void Resources::LogFailure(const char* message) { Log::Error(message); }
+
+void Resources::Queue(std::function<void(Resources&)> load) { pending_.push_back({Time::frameCount(), std::move(load)}); }
+
+void Resources::RunDue() {
+    // Loads queued in this frame wait for the next; a load may queue more.
+    std::vector<Pending> due;
+    std::erase_if(pending_, [&](Pending& entry) {
+        if (entry.frame >= Time::frameCount()) return false;
+        due.push_back(std::move(entry));
+        return true;
+    });
+    for (Pending& entry : due) entry.load(*this);
+}
+
+}  // namespace engine
