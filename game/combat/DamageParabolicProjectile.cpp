@@ -1,0 +1,43 @@
+#include "game/combat/DamageParabolicProjectile.h"
+
+#include <array>
+
+#include "engine/assets/Reflection.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "game/combat/Character.h"
+#include "game/combat/PushbackData.h"
+
+namespace gloam {
+
+namespace {
+constexpr float kImpactVolume = 0.65f;
+}
+
+engine::Routine DamageParabolicProjectile::ProcessHit(engine::Ref<engine::GameObject> directHitObject) {
+    auto hit = std::make_shared<Damage>(*dmg);
+    std::array<engine::Ref<engine::Collider>, 2> found;
+    const int count = engine::Physics::OverlapSphereNonAlloc(transform().position(), aoeRadius, found,
+                                                             engine::LayerMask::GetMask({"Player"}));
+    for (int i = 0; i < count; ++i) {
+        engine::Collider* collider = found[static_cast<std::size_t>(i)].Get();
+        if (collider == nullptr) continue;
+        hit->Amount = dmg->Amount;
+        Character* hero = collider->gameObject().GetComponent<Character>();
+        if (hero == nullptr || !IsHero(*hero)) continue;
+        if (&collider->gameObject() != directHitObject.Get()) hit->Amount *= aoeDmgMultiplier;
+        hero->TakeDamage(hit, PushbackData(engine::Vector3::down(), PushbackForceFactor, PushbackTimeFactor), 0.0f);
+    }
+    gameObject().SetActive(false);
+    if (AudioClipPlayer* player = AudioClipPlayer::Instance().Get()) player->PlayRandom(onImpactSFX, kImpactVolume);
+    co_return;
+}
+
+// The sound list has no data-file form yet.
+void DamageParabolicProjectile::Reflect(engine::Fields<DamageParabolicProjectile>& fields) {
+    fields.Base<ArcGroundTargetProjectile>();
+}
+
+GLOAM_REGISTER_COMPONENT(DamageParabolicProjectile);
+
+}  // namespace gloam

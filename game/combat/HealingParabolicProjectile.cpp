@@ -1,0 +1,24 @@
+#include "game/combat/HealingParabolicProjectile.h"
+
+#include "engine/assets/Reflection.h"
+#include "game/combat/Character.h"
+
+namespace gloam {
+
+engine::Routine HealingParabolicProjectile::ProcessHit(engine::Ref<engine::GameObject> directHitObject) {
+    if (engine::GameObject* hit = directHitObject.Get()) {
+        Character* enemy = hit->GetComponentInParent<Character>();
+        if (enemy != nullptr && IsEnemy(*enemy)) enemy->Heal(dmg);
+    }
+    TriggerHitEvent({directHitObject}, dmg);
+    gameObject().SetActive(false);
+    co_return;
+}
+
+void HealingParabolicProjectile::Reflect(engine::Fields<HealingParabolicProjectile>& fields) {
+    fields.Base<ArcGroundTargetProjectile>();
+}
+
+GLOAM_REGISTER_COMPONENT(HealingParabolicProjectile);
+
+}  // namespace gloam
