@@ -13,6 +13,7 @@
 #include "game/combat/BreakableObject.h"
 #include "game/combat/Character.h"
 #include "game/combat/CombatUtility.h"
+#include "game/enemies/IEnemy.h"
 #include "game/foundation/ObjectPooler.h"
 #include "game/foundation/UtilityFunctions.h"
 #include "game/progression/PlayerState.h"
@@ -167,7 +168,7 @@ void Bullet::SetNewTrackingTarget() {
 }
 
 bool Bullet::IsStillStanding(const engine::GameObject& candidate) {
-    if (const auto* enemy = candidate.GetComponent<Character>()) return !enemy->IsDead();
+    if (const Character* enemy = AsEnemy(candidate)) return !enemy->IsDead();
     if (const auto* breakable = candidate.GetComponent<BreakableObject>()) return !breakable->IsBroken();
     return false;
 }
@@ -247,7 +248,7 @@ void Bullet::OnTriggerEnter(engine::Collider& other) {
 
 Bullet::UnitHit Bullet::ApplyHit(engine::GameObject& target) {
     if (IsEnemyTag(target)) {
-        Character* enemy = target.GetComponentInParent<Character>();
+        Character* enemy = EnemyInParent(target);
         if (enemy == nullptr) return {};
         if (enemy->Invulnerable || enemy->DidEvade()) return {.passThrough = true};
         enemy->TakeDamage(dmg, GetPushbackData(), XpGainMultiplier);
@@ -274,14 +275,15 @@ Bullet::UnitHit Bullet::ApplyHit(engine::GameObject& target) {
 bool Bullet::TryRichochet(const engine::GameObject& origin) {
     if (engine::Random::value() >= Ricochet->chance) return false;
     const Vector3 from = origin.transform().position();
-    const Character* own = origin.GetComponentInParent<Character>();
+    const IEnemy* own = origin.GetComponentInParent<IEnemy>();
     Character* best = nullptr;
     float bestAngle = std::numeric_limits<float>::infinity();
-    for (Character* candidate : CombatUtility::GetAllUnitsInRadius<Character>(from, Ricochet->radius,
-                                                                              CombatUtility::CharacterLayer)) {
+    for (IEnemy* enemy : CombatUtility::GetAllUnitsInRadius<IEnemy>(from, Ricochet->radius, CombatUtility::CharacterLayer)) {
+        auto* candidate = dynamic_cast<Character*>(enemy);
+        if (candidate == nullptr || enemy == own) continue;
         const Vector3 offset = candidate->transform().position() - from;
         // One standing on the origin gives no direction to fly in.
-        if (candidate == own || !IsEnemy(*candidate) || offset.normalized() == Vector3::zero()) continue;
+        if (offset.normalized() == Vector3::zero()) continue;
         const float angle = Vector3::Angle(_shootDirection, offset);
         if (angle >= bestAngle) continue;
         best = candidate;

@@ -7,8 +7,7 @@ namespace gloam {
 
 engine::Routine HealingParabolicProjectile::ProcessHit(engine::Ref<engine::GameObject> directHitObject) {
     if (engine::GameObject* hit = directHitObject.Get()) {
-        Character* enemy = hit->GetComponentInParent<Character>();
-        if (enemy != nullptr && IsEnemy(*enemy)) enemy->Heal(dmg);
+        if (Character* enemy = EnemyInParent(*hit)) enemy->Heal(dmg);
     }
     TriggerHitEvent({directHitObject}, dmg);
     gameObject().SetActive(false);

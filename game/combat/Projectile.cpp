@@ -5,6 +5,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Transform.h"
 #include "game/combat/Character.h"
+#include "game/enemies/IEnemy.h"
 #include "game/foundation/UtilityFunctions.h"
 
 namespace gloam {
@@ -30,7 +31,11 @@ bool Projectile::IsEnemyTag(const engine::GameObject& object) {
     return object.CompareTag("Enemy") || object.CompareTag("Boss");
 }
 
-bool Projectile::IsEnemy(const Character& character) { return IsEnemyTag(character.gameObject()); }
+Character* Projectile::EnemyInParent(const engine::GameObject& object) {
+    return dynamic_cast<Character*>(object.GetComponentInParent<IEnemy>());
+}
+
+Character* Projectile::AsEnemy(const engine::GameObject& object) { return dynamic_cast<Character*>(object.GetComponent<IEnemy>()); }
 
 bool Projectile::IsHero(const Character& character) { return character.CompareTag("Player"); }
 

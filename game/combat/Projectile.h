@@ -64,9 +64,12 @@ protected:
 
     bool IsUntouchable(const engine::GameObject& object) const;
     static bool Contains(const ObjectsHit& objects, const engine::GameObject& object);
-    // Enemies and the hero are told apart by the tags their objects carry ("Enemy" or "Boss", "Player").
+    // Contacts are told apart by tag: "Enemy" or "Boss", "Player", "BreakableObstacles".
     static bool IsEnemyTag(const engine::GameObject& object);
-    static bool IsEnemy(const Character& character);
+    // The enemy character on the object or a parent; none when there is none.
+    static Character* EnemyInParent(const engine::GameObject& object);
+    static Character* AsEnemy(const engine::GameObject& object);
+    // The hero is the character whose object carries the tag "Player".
     static bool IsHero(const Character& character);
 };
 

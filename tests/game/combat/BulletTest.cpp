@@ -123,7 +123,7 @@ TEST_F(BulletTest, WhatABulletHitsDecidesTheDamageAndTheHitEvent) {
         const std::string target = c.target;
         std::function<float()> hitPoints;
         if (target == "Enemy" || target == "Boss") {
-            TestFighter& enemy = MakeEnemy(target, {0, 0, 3}, 100, target);
+            ShotEnemy& enemy = MakeEnemy(target, {0, 0, 3}, 100, target);
             hitPoints = [&enemy] { return enemy.hitPoints.currentValue(); };
         } else if (target == "Player") {
             TestFighter& hero = MakeHero({0, 0, 3});
@@ -165,7 +165,7 @@ TEST_F(BulletTest, WhatABulletHitsDecidesTheDamageAndTheHitEvent) {
 }
 
 TEST_F(BulletTest, HitsKnockTheVictimBackAlongTheFlight) {
-    TestFighter& enemy = MakeEnemy("Enemy", {0, 0, 3});
+    ShotEnemy& enemy = MakeEnemy("Enemy", {0, 0, 3});
     enemy.GetComponent<Pushback>()->pushbackForce = 0.5f;
     StepFrames(1);
     Bullet& bullet = Fire(Hit(10), Shot().Along(Vector3(1, 0, 1)).From(Vector3(-2.5f, 1, 0.5f)));
@@ -179,17 +179,17 @@ TEST_F(BulletTest, HitsKnockTheVictimBackAlongTheFlight) {
 
 // Contacts that leave the bullet flying on, as if nothing were there: it then hits the enemy behind.
 TEST_F(BulletTest, IgnoredEvadingAndInvulnerableTargetsAreFlownThrough) {
-    const std::vector<std::pair<const char*, std::function<void(TestFighter&, Shot&)>>> cases = {
-        {"IgnoreProjectiles", [](TestFighter& f, Shot&) { f.gameObject().tag = "IgnoreProjectiles"; }},
-        {"Untouchable", [](TestFighter& f, Shot& shot) { shot.Ignoring(f.gameObject()); }},
-        {"Invulnerable", [](TestFighter& f, Shot&) { f.Invulnerable = true; }},
-        {"Evading", [](TestFighter& f, Shot&) { f.evasionChance = ConstantCharacterStat("EvasionChance", 1); }},
-        {"AnotherProjectile", [](TestFighter& f, Shot&) { f.gameObject().AddComponent<Bullet>().SetEnabled(false); }},
+    const std::vector<std::pair<const char*, std::function<void(ShotEnemy&, Shot&)>>> cases = {
+        {"IgnoreProjectiles", [](ShotEnemy& f, Shot&) { f.gameObject().tag = "IgnoreProjectiles"; }},
+        {"Untouchable", [](ShotEnemy& f, Shot& shot) { shot.Ignoring(f.gameObject()); }},
+        {"Invulnerable", [](ShotEnemy& f, Shot&) { f.Invulnerable = true; }},
+        {"Evading", [](ShotEnemy& f, Shot&) { f.evasionChance = ConstantCharacterStat("EvasionChance", 1); }},
+        {"AnotherProjectile", [](ShotEnemy& f, Shot&) { f.gameObject().AddComponent<Bullet>().SetEnabled(false); }},
     };
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
-        TestFighter& front = MakeEnemy("Front", {0, 0, 3});
-        TestFighter& behind = MakeEnemy("Behind", {0, 0, 6});
+        ShotEnemy& front = MakeEnemy("Front", {0, 0, 3});
+        ShotEnemy& behind = MakeEnemy("Behind", {0, 0, 6});
         Shot shot;
         prepare(front, shot);
         StepFrames(1);
@@ -206,10 +206,10 @@ TEST_F(BulletTest, IgnoredEvadingAndInvulnerableTargetsAreFlownThrough) {
 }
 
 TEST_F(BulletTest, APiercingBulletCarriesTheRecordScaledByTheFirstVictim) {
-    TestFighter& first = MakeEnemy("First", {0, 0, 3});
+    ShotEnemy& first = MakeEnemy("First", {0, 0, 3});
     first.damageResistanceTable = Resistance(AttackType::Ranged, 50);
-    TestFighter& second = MakeEnemy("Second", {0, 0, 6});
-    TestFighter& third = MakeEnemy("Third", {0, 0, 9});
+    ShotEnemy& second = MakeEnemy("Second", {0, 0, 6});
+    ShotEnemy& third = MakeEnemy("Third", {0, 0, 9});
     StepFrames(1);
     Bullet& bullet = Fire(Hit(10, AttackType::Ranged), Shot().Piercing(Attack::Piercing::On(1)));
     FramesUntilGone(bullet, 90);
@@ -223,9 +223,9 @@ TEST_F(BulletTest, APiercingBulletCarriesTheRecordScaledByTheFirstVictim) {
 TEST_F(BulletTest, ARicochetTurnsTowardTheNearbyEnemyMostInLineWithTheFlight) {
     for (float chance : {1.0f, 0.0f}) {
         SCOPED_TRACE(::testing::Message() << "chance " << chance);
-        TestFighter& first = MakeEnemy("First", {0, 0, 3});
-        TestFighter& inLine = MakeEnemy("InLine", {2, 0, 6});
-        TestFighter& aside = MakeEnemy("Aside", {-3, 0, 4});
+        ShotEnemy& first = MakeEnemy("First", {0, 0, 3});
+        ShotEnemy& inLine = MakeEnemy("InLine", {2, 0, 6});
+        ShotEnemy& aside = MakeEnemy("Aside", {-3, 0, 4});
         StepFrames(1);
         Bullet& bullet = Fire(Hit(10), Shot().From(Vector3(0, 1, -2)).Ricochet(Attack::Ricochet::On(chance, 1, 10)));
         FramesUntilGone(bullet, 120);
@@ -247,7 +247,7 @@ TEST_F(BulletTest, TrackingTurnsAtMostItsAngleEachFrameWhileItsTimeLastsAndItsTa
     const Case cases[] = {{10, false, 3}, {0.05f, false, 0}, {10, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "time " << c.trackingTime << ", target destroyed " << c.destroyTarget);
-        TestFighter& target = MakeEnemy("Target", {4, 0, 4});
+        ShotEnemy& target = MakeEnemy("Target", {4, 0, 4});
         StepFrames(1);
         Bullet& bullet = Fire(Hit(10), Shot().Tracking(Attack::Tracking::On(3, c.trackingTime, &target.transform())));
         std::vector<float> turns;
@@ -271,13 +271,13 @@ TEST_F(BulletTest, TrackingTurnsAtMostItsAngleEachFrameWhileItsTimeLastsAndItsTa
 
 TEST_F(BulletTest, WithTheTrackingUpgradeAPiercedBulletPicksTheNearestStandingTargetInItsCone) {
     Own<UpgradeRangedTrackingBullet>({{5, 60, 6, 0}});
-    TestFighter& first = MakeEnemy("First", {0, 0, 3});
-    TestFighter& next = MakeEnemy("Next", {1.5f, 0, 6.5f});
+    ShotEnemy& first = MakeEnemy("First", {0, 0, 3});
+    ShotEnemy& next = MakeEnemy("Next", {1.5f, 0, 6.5f});
     MakeEnemy("Nearer but dead", {-1, 0, 5}).hitPoints = PointsWithUIStat("HitPoints", 0);
     MakeBreakable("Broken", {0.5f, 0, 4.5f}, 10);
     MakeEnemy("Too far", {0, 0, 9});
     MakeEnemy("Too wide", {4, 0, 3.5f});
-    TestFighter& untouchable = MakeEnemy("Untouchable", {-0.5f, 0, 5});
+    ShotEnemy& untouchable = MakeEnemy("Untouchable", {-0.5f, 0, 5});
     StepFrames(1);
     engine::GameObject::Find("Broken")->GetComponent<BreakableObject>()->Break();
     Bullet& bullet = Fire(Hit(10), Shot()
@@ -292,7 +292,7 @@ TEST_F(BulletTest, WithTheTrackingUpgradeAPiercedBulletPicksTheNearestStandingTa
 
 TEST_F(BulletTest, WithoutATargetInReachTrackingStops) {
     Own<UpgradeRangedTrackingBullet>({{5, 60, 8, 0}});
-    TestFighter& first = MakeEnemy("First", {0, 0, 3});
+    ShotEnemy& first = MakeEnemy("First", {0, 0, 3});
     StepFrames(1);
     auto tracking = Attack::Tracking::On(10, 10, &first.transform());
     Bullet& bullet = Fire(Hit(10), Shot().Tracking(tracking).Piercing(Attack::Piercing::On(1)));
@@ -303,7 +303,7 @@ TEST_F(BulletTest, WithoutATargetInReachTrackingStops) {
 
 TEST_F(BulletTest, ShrapnelPiecesFanOutLateWithOneRecordScaledByTheVictim) {
     Own<UpgradeRangedShrapnelBullet>({{3, 30, 0.5f, 1.5f}});
-    TestFighter& victim = MakeEnemy("Victim", {0, 0, 3});
+    ShotEnemy& victim = MakeEnemy("Victim", {0, 0, 3});
     victim.damageResistanceTable = Resistance(AttackType::Ranged, 50);
     StepFrames(1);
     Bullet& bullet = Fire(Hit(10, AttackType::Ranged), Shot().Shrapnel(Attack::Shrapnel::On(0.1f)));
@@ -332,7 +332,7 @@ TEST_F(BulletTest, ShrapnelNeedsTheUpgradeAndFailsLoudlyOnAnEmptyPool) {
     onlyOne.amountToPool = 1;
     onlyOne.shouldExpand = false;
     pooler->itemsToPool.push_back(onlyOne);
-    TestFighter& victim = MakeEnemy("Victim", {0, 0, 3});
+    ShotEnemy& victim = MakeEnemy("Victim", {0, 0, 3});
     StepFrames(1);
     Bullet& withoutUpgrade = Pooled();
     withoutUpgrade.shrapnelPrefab = &piece;
@@ -353,7 +353,7 @@ TEST_F(BulletTest, ShrapnelNeedsTheUpgradeAndFailsLoudlyOnAnEmptyPool) {
 }
 
 TEST_F(BulletTest, WillHitOnlyWhatItReachesInTimeWithNothingBetween) {
-    TestFighter& enemy = MakeEnemy("Enemy", {0, 0, 5});
+    ShotEnemy& enemy = MakeEnemy("Enemy", {0, 0, 5});
     StepFrames(1);
     Bullet& bullet = Fire(Hit(10), Shot().From(Vector3(0, 1, 0)));
     const int mask = CombatUtility::CharacterLayer | 1;

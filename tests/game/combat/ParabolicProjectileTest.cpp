@@ -146,7 +146,7 @@ TEST_F(ParabolicProjectileTest, ADamagingShotHitsTheHeroFullyDirectlyAndByTheAre
 
 TEST_F(ParabolicProjectileTest, AHealingShotHealsTheEnemyItLandsOnAndReportsGroundHitsWithNoObject) {
     MakeGround();
-    TestFighter& enemy = MakeEnemy("Enemy", {0, 0, 0});
+    ShotEnemy& enemy = MakeEnemy("Enemy", {0, 0, 0});
     StepFrames(1);
     enemy.TakeDamage(Hit(50), std::nullopt, 1);
     for (const bool direct : {true, false}) {
@@ -168,7 +168,7 @@ TEST_F(ParabolicProjectileTest, AHealingShotHealsTheEnemyItLandsOnAndReportsGrou
 TEST_F(ParabolicProjectileTest, ATrackingShotFollowsItsTargetUnderAGrowingDecal) {
     engine::GameObject& decalTemplate = Template("Decal");
     decalTemplate.tag = "Decal";
-    TestFighter& target = MakeEnemy("Target", {0, 0, 0});
+    ShotEnemy& target = MakeEnemy("Target", {0, 0, 0});
     StepFrames(1);
     auto& shot = MakeShot<HealingParabolicProjectile>({0, 1, -6});
     shot.affectedLayers = 0;
@@ -215,7 +215,7 @@ TEST_F(ParabolicProjectileTest, ATrackingShotFollowsItsTargetUnderAGrowingDecal)
 
 // Its target may move on after the air time: there is no time left to steer with.
 TEST_F(ParabolicProjectileTest, PastItsAirTimeATrackingShotKeepsItsCourse) {
-    TestFighter& target = MakeEnemy("Target", {0, 0, 0});
+    ShotEnemy& target = MakeEnemy("Target", {0, 0, 0});
     StepFrames(1);
     auto& shot = MakeShot<HealingParabolicProjectile>({0, 1, -6});
     shot.affectedLayers = 0;
@@ -229,8 +229,8 @@ TEST_F(ParabolicProjectileTest, PastItsAirTimeATrackingShotKeepsItsCourse) {
 
 TEST_F(ParabolicProjectileTest, AVelocityShotHandsEachContactToItsHitAndGivesUpAfterTenSeconds) {
     MakeGround();
-    TestFighter& enemy = MakeEnemy("Enemy", {0, 0, 3});
-    TestFighter& ignored = MakeEnemy("Ignored", {-3, 0, 0});
+    ShotEnemy& enemy = MakeEnemy("Enemy", {0, 0, 3});
+    ShotEnemy& ignored = MakeEnemy("Ignored", {-3, 0, 0});
     StepFrames(1);
     struct Case {
         const char* name;

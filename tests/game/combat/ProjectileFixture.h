@@ -13,11 +13,21 @@
 #include "game/combat/AttackTypeResistanceData.h"
 #include "game/combat/BreakableObject.h"
 #include "game/combat/Bullet.h"
+#include "game/enemies/IEnemy.h"
 #include "game/foundation/ObjectPooler.h"
 #include "game/progression/PlayerState.h"
 #include "tests/game/combat/FighterFixture.h"
 
 namespace gloam::testing {
+
+// An enemy as projectiles see it; destroyed after its death.
+class ShotEnemy final : public Character, public IEnemy {
+public:
+    void HookToAnimationEvents() override {}
+
+protected:
+    bool DestroysObjectAfterDeath() const override { return true; }
+};
 
 // Fighters and projectiles with a pool of copies, the player state, one physics step per frame, and the
 // templates under an inactive root.
@@ -73,13 +83,11 @@ protected:
 
     // An enemy whose body is a sphere of radius 0.5 one unit up, where bullets fly. Its knockback has no
     // force, so that it stays where a bullet meets it, unless a test gives it one.
-    TestFighter& MakeEnemy(std::string name, Vector3 position, float hitPoints = 100.0f, std::string tag = "Enemy") {
-        TestFighter& enemy = MakeFighter(std::move(name), position, hitPoints);
+    ShotEnemy& MakeEnemy(std::string name, Vector3 position, float hitPoints = 100.0f, std::string tag = "Enemy") {
+        auto& enemy = MakeFighter<ShotEnemy>(std::move(name), position, hitPoints);
         enemy.gameObject().tag = std::move(tag);
-        enemy.gameObject().SetLayer(8);
         enemy.GetComponent<engine::SphereCollider>()->SetCenter({0, 1, 0});
         enemy.GetComponent<Pushback>()->pushbackForce = 0.0f;
-        enemy.destroyAfterDeath = true;
         return enemy;
     }
 
