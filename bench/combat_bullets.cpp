@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Character.h"
+#include "game/enemies/IEnemy.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/ObjectPooler.h"
 
@@ -20,7 +21,7 @@ using engine::Vector3;
 constexpr int kBullets = 300;
 constexpr int kEnemies = 40;
 
-class Target final : public gloam::Character {
+class Target final : public gloam::Character, public gloam::IEnemy {
 public:
     void HookToAnimationEvents() override {}
 };
