@@ -84,8 +84,8 @@ void InputActionMap::AddPlainSlots(int binding, const InputAction& action, const
             if (!MakeProcessors(setup.processors, control->valueType(), binding, slot.processors)) continue;
             if (!MakeProcessors(action.processorList_, control->valueType(), binding, slot.processors)) continue;
             const auto& interactions = setup.interactions.empty() ? action.interactionList_ : setup.interactions;
-            for (const NamedParameters& spec : interactions) {
-                slot.interactions.push_back(asset_->system().interactions().Create(spec));
+            for (const NamedParameters& description : interactions) {
+                slot.interactions.push_back(asset_->system().interactions().Create(description));
             }
             out.push_back(std::move(slot));
         }
@@ -117,8 +117,8 @@ void InputActionMap::AddCompositeSlot(int binding, const InputAction& action, co
     if (!MakeProcessors(setup.processors, InputValueType::Vector2, binding, slot.processors)) return;
     if (!MakeProcessors(action.processorList_, InputValueType::Vector2, binding, slot.processors)) return;
     const auto& interactions = setup.interactions.empty() ? action.interactionList_ : setup.interactions;
-    for (const NamedParameters& spec : interactions) {
-        slot.interactions.push_back(asset_->system().interactions().Create(spec));
+    for (const NamedParameters& description : interactions) {
+        slot.interactions.push_back(asset_->system().interactions().Create(description));
     }
     out.push_back(std::move(slot));
 }
@@ -128,13 +128,13 @@ bool InputActionMap::BindingActive(int binding) const {
     return !mask || mask->Matches(bindings_[static_cast<std::size_t>(binding)]);
 }
 
-bool InputActionMap::MakeProcessors(const std::vector<NamedParameters>& specs, InputValueType type, int binding,
+bool InputActionMap::MakeProcessors(const std::vector<NamedParameters>& descriptions, InputValueType type, int binding,
                                     std::vector<std::unique_ptr<InputProcessor>>& out) const {
-    for (const NamedParameters& spec : specs) {
-        std::unique_ptr<InputProcessor> processor = asset_->system().processors().Create(spec);
+    for (const NamedParameters& description : descriptions) {
+        std::unique_ptr<InputProcessor> processor = asset_->system().processors().Create(description);
         if (processor->valueType() != type) {
             // Only a wildcard path can reach a control of the wrong type; the reader checks the others.
-            Log::Error(Describe(binding) + ": processor '" + spec.name + "' takes a " +
+            Log::Error(Describe(binding) + ": processor '" + description.name + "' takes a " +
                        ToString(processor->valueType()) + ", not a " + ToString(type) + "; the control is left out");
             return false;
         }

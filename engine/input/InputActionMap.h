@@ -47,7 +47,7 @@ private:
     void AddCompositeSlot(int binding, const InputAction& action, const std::vector<InputDevice*>& devices,
                           std::vector<BindingSlot>& out) const;
     bool BindingActive(int binding) const;
-    bool MakeProcessors(const std::vector<NamedParameters>& specs, InputValueType type, int binding,
+    bool MakeProcessors(const std::vector<NamedParameters>& descriptions, InputValueType type, int binding,
                         std::vector<std::unique_ptr<InputProcessor>>& out) const;
     std::string Describe(int binding) const;
     void Evaluate(double now, int updateCount);

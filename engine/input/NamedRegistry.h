@@ -38,11 +38,11 @@ public:
 
     // An instance with its parameters set and checked. Throws std::invalid_argument for an unknown name or
     // parameter, or a value that is not a finite number.
-    std::unique_ptr<Base> Create(const NamedParameters& spec) const {
-        const Entry* entry = Find(spec.name);
-        if (entry == nullptr) throw std::invalid_argument("unknown " + kind_ + " '" + spec.name + "'");
+    std::unique_ptr<Base> Create(const NamedParameters& description) const {
+        const Entry* entry = Find(description.name);
+        if (entry == nullptr) throw std::invalid_argument("unknown " + kind_ + " '" + description.name + "'");
         std::unique_ptr<Base> instance = entry->make();
-        for (const auto& [key, text] : spec.parameters) {
+        for (const auto& [key, text] : description.parameters) {
             const Parameter* parameter = FindParameter(*entry, key);
             if (parameter == nullptr) throw std::invalid_argument(kind_ + " '" + entry->name + "' has no parameter '" + key + "'");
             parameter->set(*instance, ParseNumber(*entry, key, text));
