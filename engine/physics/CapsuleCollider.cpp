@@ -23,21 +23,6 @@ Quaternion AxisRotation(int direction) {
 
 }  // namespace
 
-void CapsuleCollider::SetCenter(Vector3 center) {
-    center_ = RequireFinite(center, "center");
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    radius_ = RequireLength(radius, "radius");
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    height_ = RequireLength(height, "height");
-    ShapeChanged();
-}
-
 void CapsuleCollider::SetDirection(int direction) {
     if (direction < 0 || direction > 2) {
         throw std::invalid_argument("direction of " + DebugName() + " must be 0, 1 or 2, got " +
@@ -56,10 +41,7 @@ WorldShape CapsuleCollider::worldShape() const {
 }
 
 void CapsuleCollider::Reflect(Fields<CapsuleCollider>& fields) {
-    fields.Base<Collider>();
-    fields.Property("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter);
-    fields.Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius);
-    fields.Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight);
+    fields.Base<CapsuleShape>();
     fields.Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
 }
 

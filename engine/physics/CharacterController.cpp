@@ -5,21 +5,6 @@
 
 namespace engine {
 
-void CharacterController::SetCenter(Vector3 center) {
-    center_ = RequireFinite(center, "center");
-    ShapeChanged();
-}
-
-void CharacterController::SetRadius(float radius) {
-    radius_ = RequireLength(radius, "radius");
-    ShapeChanged();
-}
-
-void CharacterController::SetHeight(float height) {
-    height_ = RequireLength(height, "height");
-    ShapeChanged();
-}
-
 WorldShape CharacterController::worldShape() const {
     Vector3 scale = AbsoluteScale();
     return WorldShape::UprightCapsule(transform().TransformPoint(center_), Quaternion::identity(),
@@ -27,10 +12,7 @@ WorldShape CharacterController::worldShape() const {
 }
 
 void CharacterController::Reflect(Fields<CharacterController>& fields) {
-    fields.Base<Collider>();
-    fields.Property("center", &CharacterController::center, &CharacterController::SetCenter);
-    fields.Property("radius", &CharacterController::radius, &CharacterController::SetRadius);
-    fields.Property("height", &CharacterController::height, &CharacterController::SetHeight);
+    fields.Base<CapsuleShape>();
 }
 
 GLOAM_REGISTER_COMPONENT(CharacterController);
