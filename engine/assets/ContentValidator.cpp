@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,29 +72,29 @@ private:
         }
     }
 
-    void CheckScene(const std::string& path) {
-        nlohmann::json document;
+    // The file's JSON, or nothing with the problem reported.
+    std::optional<nlohmann::json> ReadOrReport(const std::string& path) {
         try {
-            document = JsonFile::Read(assets_.contentRoot() / (path + ".json"));
+            return JsonFile::Read(assets_.contentRoot() / (path + ".json"));
         } catch (const DataError& e) {
             assets_.report().Add({path + ".json", "", "", e.what()});
-            return;
+            return std::nullopt;
         }
+    }
+
+    void CheckScene(const std::string& path) {
+        std::optional<nlohmann::json> document = ReadOrReport(path);
+        if (!document) return;
         Scene scratch(path, -1);
         scratch.SetBuilding(true);
-        SceneLoader::CheckJson(scratch, document, path, assets_.report());
+        SceneLoader::CheckJson(scratch, *document, path, assets_.report());
         for (GameObject* root : scratch.GetRootGameObjects()) app_.DestroyImmediately(*root);
     }
 
     void CheckResource(const std::string& path) {
-        nlohmann::json document;
-        try {
-            document = JsonFile::Read(assets_.contentRoot() / (path + ".json"));
-        } catch (const DataError& e) {
-            assets_.report().Add({path + ".json", "", "", e.what()});
-            return;
-        }
-        if (document.is_object() && document.contains("class")) {
+        std::optional<nlohmann::json> document = ReadOrReport(path);
+        if (!document) return;
+        if (document->is_object() && document->contains("class")) {
             assets_.LoadAsset(path);
         } else {
             assets_.LoadPrefab(path);
