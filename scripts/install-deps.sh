@@ -7,6 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libglm-dev nlohmann-json3-dev libbullet-dev librecast-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the window, its drawing, text, pictures and sound; Xvfb and Mesa run the windowed tests without a screen
+  libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev libsndfile1-dev
+  xvfb xauth libgl1-mesa-dri
+  ccache
 )
 # `install-deps.sh fuzz`: also the clang and libFuzzer of the fuzz preset.
 if [ "${1:-}" = fuzz ]; then packages+=(clang-16 libclang-rt-16-dev); fi
