@@ -90,6 +90,7 @@ void Bullet::Setup(float pushbackForceFactor, float pushbackTimeFactor, std::sha
     _trackingTimer = 0.0f;
     _bulletSpeedMultiplier = bulletSpeedMultiplier;
     PiercedTargets.clear();
+    _unitsHit.clear();
     dmg = std::move(damage);
     Tracking = tracking ? std::move(tracking) : Attack::Tracking::Off();
     Piercing = piercing ? std::move(piercing) : Attack::Piercing::Off();
@@ -250,7 +251,10 @@ Bullet::UnitHit Bullet::ApplyHit(engine::GameObject& target) {
     if (IsEnemyTag(target)) {
         Character* enemy = EnemyInParent(target);
         if (enemy == nullptr) return {};
+        // A unit with several colliders is still one target: only its first contact counts.
+        if (Contains(_unitsHit, enemy->gameObject())) return {.passThrough = true};
         if (enemy->Invulnerable || enemy->DidEvade()) return {.passThrough = true};
+        _unitsHit.emplace_back(enemy->gameObject());
         enemy->TakeDamage(dmg, GetPushbackData(), XpGainMultiplier);
         TriggerHitEvent({engine::Ref<engine::GameObject>(target)}, dmg);
         return {.unit = true, .enemy = true};
@@ -258,7 +262,9 @@ Bullet::UnitHit Bullet::ApplyHit(engine::GameObject& target) {
     if (target.CompareTag("Player")) {
         Character* hero = target.GetComponentInParent<Character>();
         if (hero == nullptr) return {};
+        if (Contains(_unitsHit, hero->gameObject())) return {.passThrough = true};
         if (hero->DidEvade()) return {.passThrough = true};
+        _unitsHit.emplace_back(hero->gameObject());
         hero->TakeDamage(dmg, GetPushbackData(), 0.0f);
         TriggerHitEvent({engine::Ref<engine::GameObject>(target)}, dmg);
         return {.unit = true};
@@ -266,6 +272,8 @@ Bullet::UnitHit Bullet::ApplyHit(engine::GameObject& target) {
     if (target.CompareTag("BreakableObstacles")) {
         BreakableObject* breakable = target.GetComponentInParent<BreakableObject>();
         if (breakable == nullptr) return {};
+        if (Contains(_unitsHit, breakable->gameObject())) return {.passThrough = true};
+        _unitsHit.emplace_back(breakable->gameObject());
         breakable->TakeDamage(dmg);
         return {.unit = true};
     }

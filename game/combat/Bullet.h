@@ -92,6 +92,8 @@ private:
     float _originalAttackRange = 0.0f;
     float _trackingTimer = 0.0f;
     engine::Vector3 _shootDirection = engine::Vector3::forward();
+    // The characters and breakable objects this bullet has hit (its flight or pierces), each once.
+    ObjectsHit _unitsHit;
     // The direction the bullet was last turned to look along.
     engine::Vector3 _facing;
     // Added to a target's position when aiming at it or steering toward it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Reflection.h"
@@ -87,7 +88,7 @@ void Character::TakeDamage(std::shared_ptr<Damage> dmg, std::optional<PushbackDa
     Raise(EventManager::OnCharacterTakesDamage, dmg->Owner, dmg);
     if (Attack* source = dmg->srcAttack.Get()) source->OnAttackDealsDamage(*this, dmg);
     if (IsDead()) {
-        StartRoutine(DeathSequence(dmg));
+        StartDeath(dmg);
         return;
     }
     ApplyKnockback(pushbackData);
@@ -118,7 +119,13 @@ void Character::Heal(std::shared_ptr<Damage> healAmount) {
 void Character::Kill() {
     if (_processingDeath) return;
     hitPoints.SetCurrentValue(0.0f);
-    StartRoutine(DeathSequence(nullptr));
+    StartDeath(nullptr);
+}
+
+void Character::StartDeath(std::shared_ptr<Damage> killingBlow) {
+    // A listener of the lethal hit may already have killed the character (by Kill or a nested hit).
+    if (_processingDeath) return;
+    StartRoutine(DeathSequence(std::move(killingBlow)));
 }
 
 engine::Routine Character::DeathSequence(std::shared_ptr<Damage> killingBlow) {

@@ -134,6 +134,8 @@ protected:
 
 private:
     engine::Routine DeathSequence(std::shared_ptr<Damage> killingBlow);
+    // Starts the death sequence unless one is already under way.
+    void StartDeath(std::shared_ptr<Damage> killingBlow);
     static engine::Routine SlowRoutine(engine::Ref<Character> character, float speed, float duration);
     void ApplyKnockback(const std::optional<PushbackData>& pushbackData);
     void PlayRandom(const std::vector<AudioClipPlayer::Clip>& clips, float volume);

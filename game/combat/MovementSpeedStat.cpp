@@ -12,11 +12,9 @@ void MovementSpeedStat::Initialize(engine::NavMeshAgent* agent, engine::Animator
 
 void MovementSpeedStat::OnModifiersUpdated() {
     ConstantCharacterStat::OnModifiersUpdated();
-    engine::Animator* controller = controller_.Get();
-    float playback = controller != nullptr ? controller->speed() : 1.0f;
-    // A stopped animator (or a base of 0) would divide by zero: the move animation then plays as authored.
-    float scale = playback * baseValue;
-    _animationSpeed = scale == 0.0f ? 1.0f : currentValue() / scale;
+    // The share of the unslowed speed alone: the move state writes this back as the animator's playback
+    // speed, so reading that speed here would feed every slow back into the next value.
+    _animationSpeed = baseValue == 0.0f ? 1.0f : currentValue() / baseValue;
     PushToComponents();
 }
 

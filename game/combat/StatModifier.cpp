@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Reflection.h"
+#include "game/foundation/UtilityFunctions.h"
 
 namespace gloam {
 
 std::string StatModifier::ToString() const {
     if (type == ModifierType::Flat) return fmt::format("{}", value);
-    return fmt::format("{}%", static_cast<int>(value * 100.0f));
+    return UtilityFunctions::Percentage01To0100(value);
 }
 
 void StatModifier::Reflect(engine::Fields<StatModifier>& fields) {

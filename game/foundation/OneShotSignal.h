@@ -8,17 +8,18 @@
 namespace gloam {
 
 // Fires its callbacks once. A callback subscribed after that runs at once (with the kept value, for the
-// form that carries one: OneShotSignal<T>) and is not stored. A callback that throws stops the firing, and
-// the signal stays unfired.
+// form that carries one: OneShotSignal<T>) and is not stored; so does one subscribed during the firing. A
+// callback that throws stops the firing, and the signal stays unfired.
 template <class... T>
 class OneShotSignal {
 public:
     static_assert(sizeof...(T) <= 1, "a signal carries at most one value");
     using Callback = Handler<const T&...>;
 
+    // A callback subscribed while the signal fires runs at once with the value, like one subscribed after.
     void Subscribe(Callback callback) {
         if (!callback) return;
-        if (isFired_) {
+        if (isFired_ || firing_) {
             std::apply(callback, *fired_);
             return;
         }
@@ -30,10 +31,17 @@ public:
     }
 
     void Trigger(T... value) {
-        if (isFired_) return;
-        std::tuple<T...> fired(std::move(value)...);
-        std::apply([this](const T&... args) { callbacks_.Invoke(args...); }, fired);
-        fired_ = std::move(fired);
+        if (isFired_ || firing_) return;
+        fired_.emplace(std::move(value)...);
+        firing_ = true;
+        try {
+            std::apply([this](const T&... args) { callbacks_.Invoke(args...); }, *fired_);
+        } catch (...) {
+            firing_ = false;
+            fired_.reset();
+            throw;
+        }
+        firing_ = false;
         isFired_ = true;
     }
 
@@ -43,13 +51,14 @@ public:
     auto t() const
         requires(sizeof...(T) == 1)
     {
-        return fired_ ? &std::get<0>(*fired_) : nullptr;
+        return isFired_ ? &std::get<0>(*fired_) : nullptr;
     }
 
 private:
     std::optional<std::tuple<T...>> fired_;
     HandlerList<const T&...> callbacks_;
     bool isFired_ = false;
+    bool firing_ = false;
 };
 
 }  // namespace gloam

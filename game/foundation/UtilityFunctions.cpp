@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/assets/Instantiate.h"
@@ -81,8 +82,13 @@ std::string UtilityFunctions::Arabic2Roman(int inputNumber) {
 }
 
 std::string UtilityFunctions::Percentage01To0100(float normalized) {
-    // Truncated toward zero; out-of-range input saturates instead of overflowing the cast.
-    double percent = std::trunc(static_cast<double>(normalized) * 100.0);
+    // Truncated toward zero, but a float that stands for a whole percent (0.35f is 0.34999999...) shows
+    // that percent: within the float's own rounding of the whole value, it is taken as exact.
+    const double scaled = static_cast<double>(normalized) * 100.0;
+    const double whole = std::round(scaled);
+    const double rounding = 100.0 * std::abs(static_cast<double>(normalized)) * std::numeric_limits<float>::epsilon();
+    double percent = std::abs(scaled - whole) <= rounding ? whole : std::trunc(scaled);
+    // Out-of-range input saturates instead of overflowing the cast.
     if (std::isnan(percent)) percent = 0.0;
     percent = std::clamp(percent, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
     return fmt::format("{}%", static_cast<int>(percent));

@@ -220,6 +220,48 @@ TEST_F(BulletTest, APiercingBulletCarriesTheRecordScaledByTheFirstVictim) {
     EXPECT_EQ(bullet.PiercedTargets[0], &first.gameObject());
 }
 
+// A unit is one target whatever its colliders: a second collider on its object or on a child of it takes
+// neither a second hit nor a second pierce, so the pierce carries on to the next enemy in line.
+TEST_F(BulletTest, AUnitWithTwoCollidersIsHitOncePerBullet) {
+    const std::vector<std::pair<const char*, std::function<engine::GameObject&(engine::GameObject&)>>> holders = {
+        {"on its object", [](engine::GameObject& unit) -> engine::GameObject& { return unit; }},
+        {"on a child", [](engine::GameObject& unit) -> engine::GameObject& {
+             engine::GameObject& child = engine::GameObject::Create("Back", unit.transform());
+             child.tag = unit.tag;
+             child.SetLayer(unit.layer());
+             return child;
+         }},
+    };
+    for (const auto& [name, holder] : holders) {
+        SCOPED_TRACE(name);
+        ShotEnemy& first = MakeEnemy("First", {0, 0, 3});
+        auto& back = holder(first.gameObject()).AddComponent<engine::SphereCollider>();
+        back.SetCenter({0, 1, 0.8f});
+        back.SetIsTrigger(true);
+        BreakableObject& crate = MakeBreakable("Crate", {0, 0, 6}, 100);
+        auto& lid = holder(crate.gameObject()).AddComponent<engine::SphereCollider>();
+        lid.SetCenter({0, 1, 0.8f});
+        lid.SetIsTrigger(true);
+        ShotEnemy& second = MakeEnemy("Second", {0, 0, 9});
+        ShotEnemy& third = MakeEnemy("Third", {0, 0, 12});
+        StepFrames(1);
+        Bullet& bullet = Fire(Hit(10), Shot().Range(20).Piercing(Attack::Piercing::On(2)));
+        Listen(bullet);
+        FramesUntilGone(bullet, 120);
+        EXPECT_FLOAT_EQ(first.hitPoints.currentValue(), 90);
+        EXPECT_FLOAT_EQ(crate.hitPoints.currentValue(), 90);
+        EXPECT_FLOAT_EQ(second.hitPoints.currentValue(), 90) << "the second pierce ends here";
+        EXPECT_FLOAT_EQ(third.hitPoints.currentValue(), 100);
+        EXPECT_EQ(hits.size(), 2u) << "one hit event per enemy";
+        EXPECT_EQ(Count("Sparks"), 3);
+        hits.clear();
+        for (auto* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) engine::Object::Destroy(*enemy);
+        engine::Object::Destroy(crate.gameObject());
+        for (auto* spark : engine::GameObject::FindGameObjectsWithTag("Sparks")) engine::Object::Destroy(*spark);
+        StepFrames(1);
+    }
+}
+
 TEST_F(BulletTest, ARicochetTurnsTowardTheNearbyEnemyMostInLineWithTheFlight) {
     for (float chance : {1.0f, 0.0f}) {
         SCOPED_TRACE(::testing::Message() << "chance " << chance);

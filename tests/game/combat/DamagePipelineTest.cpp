@@ -31,6 +31,16 @@ public:
     std::vector<std::string> seen;
 };
 
+// Finishes off whatever it hits, from inside the hit.
+class FinishingAttack final : public Attack {
+public:
+    std::shared_ptr<Damage> GetDamage() override {
+        return std::make_shared<Damage>(10.0f, false, attackType, engine::Ref<engine::GameObject>(), 0.0f, nullptr, true,
+                                        nullptr, engine::Ref<Attack>(this));
+    }
+    void OnAttackDealsDamage(Character& target, const std::shared_ptr<Damage>&) override { target.Kill(); }
+};
+
 std::shared_ptr<AttackTypeResistanceData> Resistance(AttackType type, float percent) {
     auto table = std::make_shared<AttackTypeResistanceData>();
     table->resistances = {{type, percent}};
@@ -174,6 +184,41 @@ TEST_F(DamagePipelineTest, TheSourceAttackHearsBeforeAndAfterMitigation) {
     victim.TakeDamage(attack.GetDamage(), std::nullopt, 1.0f);
     EXPECT_EQ(attack.seen, (std::vector<std::string>{"Victim before 10", "Victim after 15"}));
     EXPECT_FLOAT_EQ(victim.hitPoints.currentValue(), 85);
+}
+
+// Whatever kills the victim from inside a hit, it dies once: one death event, one death sound.
+TEST_F(DamagePipelineTest, AVictimKilledDuringAHitDiesOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(TestFighter&)> onDamage;  // a listener of the hit; none: the source attack finishes
+        int killedEvents;
+    };
+    const Case cases[] = {
+        {"a listener kills", [](TestFighter& v) { v.Kill(); }, 0},
+        {"a listener deals a nested lethal hit", [](TestFighter& v) { v.TakeDamage(Hit(500), std::nullopt, 0); }, 1},
+        {"the source attack kills", nullptr, 0},
+    };
+    StepFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFighter& doomed = MakeFighter("Doomed", Vector3(0, 0, 4), 100);
+        AudioClipPlayer::Clip scream = MakeClip("Scream");
+        doomed.onDeathSFX = {scream};
+        StepFrames(1);
+        events.heard.clear();
+        EventHandler finish = [&](const EventParam&) { c.onDamage(doomed); };
+        if (c.onDamage) EventManager::StartListening(EventManager::OnCharacterTakesDamage, finish);
+        auto& attack = attacker.gameObject().AddComponent<FinishingAttack>();
+        doomed.TakeDamage(c.onDamage ? Hit(10) : attack.GetDamage(), std::nullopt, 1.0f);
+        if (c.onDamage) EventManager::StopListening(EventManager::OnCharacterTakesDamage, finish);
+        EXPECT_TRUE(doomed.IsDead());
+        EXPECT_EQ(events.Count(EventManager::CharacterDeath), 1);
+        EXPECT_EQ(events.Count(EventManager::CharacterIsKilled), c.killedEvents);
+        EXPECT_EQ(Playing(scream), 1);
+        engine::Object::Destroy(attack);
+        engine::Object::Destroy(doomed.gameObject());
+        StepFrames(1);
+    }
 }
 
 TEST_F(DamagePipelineTest, OneRecordShrinksThroughEachVictimInTurn) {

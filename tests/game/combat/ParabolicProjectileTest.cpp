@@ -124,12 +124,23 @@ TEST_F(ParabolicProjectileTest, ADamagingShotHitsTheHeroFullyDirectlyAndByTheAre
         Vector3 launch;
         Vector3 landing;
         float expectedHitPoints;
+        bool secondCollider = false;
     };
-    const Case cases[] = {{"direct", {0, 3, -6}, {0, 0, 0}, 90}, {"two units away", {0, 3, 8}, {0, 0, 2}, 95}};
+    // A hero with two colliders is still hit once.
+    const Case cases[] = {{"direct", {0, 3, -6}, {0, 0, 0}, 90},
+                          {"two units away", {0, 3, 8}, {0, 0, 2}, 95},
+                          {"direct, two colliders", {0, 3, -6}, {0, 0, 0}, 90, true},
+                          {"two units away, two colliders", {0, 3, 8}, {0, 0, 2}, 95, true}};
     MakeGround();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestFighter& hero = MakeHero({0, 0, 0});
+        if (c.secondCollider) {
+            auto& head = hero.gameObject().AddComponent<engine::SphereCollider>();
+            head.SetCenter({0, 1.8f, 0});
+            head.SetRadius(0.3f);
+            head.SetIsTrigger(true);
+        }
         StepFrames(1);
         auto& shot = MakeShot<DamageParabolicProjectile>(c.launch);
         shot.aoeRadius = 4;

@@ -47,6 +47,12 @@ TEST_F(ShieldTest, DrainsByTheScaledHitAndAbsorbsNothing) {
     EXPECT_FLOAT_EQ(shield->ShieldAmount(), 0);
 }
 
+TEST_F(ShieldTest, WithoutAResistanceTableTheWholeHitDrains) {
+    shield->resistanceTable = nullptr;
+    EXPECT_FLOAT_EQ(Hit(30)->Amount, 30);
+    EXPECT_FLOAT_EQ(shield->ShieldAmount(), 70);
+}
+
 TEST_F(ShieldTest, PlaysAtMostTwoHitSoundsAFrame) {
     Hit(1);
     Hit(1);

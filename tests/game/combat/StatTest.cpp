@@ -28,6 +28,9 @@ TEST(StatModifierTest, TextShowsFlatValuesAndWholePercentages) {
     EXPECT_EQ(Modifier("a", 2.5f, ModifierType::Flat)->ToString(), "2.5");
     EXPECT_EQ(Modifier("a", 0.1f, ModifierType::Percentage)->ToString(), "10%");
     EXPECT_EQ(Modifier("a", -0.255f, ModifierType::Percentage)->ToString(), "-25%");
+    // Whole percents read as themselves, though 0.53f times 100 in float arithmetic falls just short of 53.
+    EXPECT_EQ(Modifier("a", 0.53f, ModifierType::Percentage)->ToString(), "53%");
+    EXPECT_EQ(Modifier("a", 0.59f, ModifierType::Percentage)->ToString(), "59%");
     StatModifier renamed("Frenzy", *Modifier("a", 3, ModifierType::Flat));
     EXPECT_EQ(renamed.name, "Frenzy");
     EXPECT_EQ(renamed.type, ModifierType::Flat);
@@ -184,15 +187,12 @@ TEST_F(StatSceneTest, MovementSpeedDrivesTheAgentAndTheMoveAnimation) {
     EXPECT_FLOAT_EQ(agent.speed, 4);
     EXPECT_FLOAT_EQ(animator.GetFloat(MovementSpeedStat::kAnimationParameter), 1);
 
+    // The animator's own playback speed is not part of it: the move state sets that from this value.
     animator.SetSpeed(2);
     speed.AddModifier(Modifier("Haste", 0.5f, ModifierType::Percentage));
     EXPECT_FLOAT_EQ(agent.speed, 6);
-    EXPECT_FLOAT_EQ(speed.animationSpeed(), 0.75f);  // 6 / (2 × 4)
-    EXPECT_FLOAT_EQ(animator.GetFloat(MovementSpeedStat::kAnimationParameter), 0.75f);
-
-    animator.SetSpeed(0);
-    speed.AddModifier(Modifier("More", 1, ModifierType::Flat));
-    EXPECT_FLOAT_EQ(speed.animationSpeed(), 1);
+    EXPECT_FLOAT_EQ(speed.animationSpeed(), 1.5f);  // 6 / 4
+    EXPECT_FLOAT_EQ(animator.GetFloat(MovementSpeedStat::kAnimationParameter), 1.5f);
 
     MovementSpeedStat still("Still", 0);
     still.Initialize(nullptr, nullptr);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/combat/Character.h"
 #include "game/hero/IHeroAttackSpeeds.h"
@@ -144,6 +147,46 @@ TEST_F(StateBehaviourTest, MoveSpeedPlaysAtTheMovementAnimationSpeedAndLeavesAtO
     EXPECT_FLOAT_EQ(animator->speed(), 1.5f);
     Fire("Leave");
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
+}
+
+// Slows added and removed while the move state plays: once none is left, it plays at its unslowed speed.
+TEST_F(StateBehaviourTest, MoveSpeedReturnsToItsUnslowedSpeedAfterAnySequenceOfSlows) {
+    struct Step {
+        const char* slow;  // added when new, removed when already on
+        float share;
+        float speedAfter;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"one slow", {{"Chill", -0.5f, 0.5f}, {"Chill", 0, 1}}},
+        {"two overlapping", {{"Chill", -0.5f, 0.5f}, {"Mud", -0.25f, 0.25f}, {"Chill", 0, 0.75f}, {"Mud", 0, 1}}},
+        {"nested", {{"Chill", -0.3f, 0.7f}, {"Mud", -0.3f, 0.4f}, {"Mud", 0, 0.7f}, {"Chill", 0, 1}}},
+        {"a haste among them", {{"Haste", 0.5f, 1.5f}, {"Chill", -0.5f, 1}, {"Haste", 0, 0.5f}, {"Chill", 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fighter& fighter = Spawn(R"({"class": "MoveSpeed"})");
+        fighter.movementSpeed.baseValue = 4;
+        Fire("Enter");
+        std::map<std::string, std::shared_ptr<gloam::StatModifier>> on;
+        for (const Step& step : c.steps) {
+            if (auto it = on.find(step.slow); it != on.end()) {
+                fighter.movementSpeed.RemoveModifier(it->second);
+                on.erase(it);
+            } else {
+                on[step.slow] = std::make_shared<gloam::StatModifier>(step.slow, step.share, gloam::ModifierType::Percentage,
+                                                                      gloam::ModifierDuration::Temporary);
+                fighter.movementSpeed.AddModifier(on[step.slow]);
+            }
+            StepFrames(2);
+            EXPECT_NEAR(animator->speed(), step.speedAfter, 1e-5f) << "after " << step.slow;
+        }
+        engine::Object::Destroy(fighter.gameObject());
+        StepFrames(1);
+    }
 }
 
 TEST_F(StateBehaviourTest, AttackSpeedStatesPlayAtTheHerosMultipliers) {

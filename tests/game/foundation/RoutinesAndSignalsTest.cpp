@@ -148,6 +148,29 @@ TEST_F(SignalTest, FiresOnceAndLateSubscribersRunAtOnceWithTheKeptValue) {
     EXPECT_EQ(*signal.t(), 4);
 }
 
+// The save system's load signals see subscribers join while they fire; a trigger from inside changes nothing.
+TEST_F(SignalTest, ACallbackSubscribedDuringTheFiringRunsOnceWithTheValue) {
+    gloam::OneShotSignal<int> signal;
+    std::vector<int> got;
+    gloam::Handler<const int&> late = [&](const int& v) { got.push_back(v * 10); };
+    signal.Subscribe([&](const int& v) {
+        got.push_back(v);
+        signal.Subscribe(late);
+        signal.Trigger(9);
+    });
+    signal.Trigger(4);
+    EXPECT_EQ(got, (std::vector<int>{4, 40}));
+    signal.Trigger(5);
+    EXPECT_EQ(got, (std::vector<int>{4, 40})) << "the late callback is not stored";
+    EXPECT_EQ(*signal.t(), 4);
+
+    gloam::OneShotSignal<> plain;
+    int calls = 0;
+    plain.Subscribe([&] { plain.Subscribe([&] { ++calls; }); });
+    plain.Trigger();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SignalTest, UnsubscribeRemovesTheLastRegistrationAndAThrowingCallbackLeavesItUnfired) {
     gloam::OneShotSignal<> signal;
     int calls = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/particles/ParticleSystem.h"
 #include "game/foundation/UtilityFunctions.h"
@@ -21,6 +23,17 @@ TEST_F(UtilityFunctionsTest, RomanNumeralsAndPercentages) {
     const std::pair<float, const char*> percentages[] = {
         {0.257f, "25%"}, {1.0f, "100%"}, {0.999f, "99%"}, {-0.5f, "-50%"}, {1e30f, "2147483647%"}, {std::nanf(""), "0%"}};
     for (auto [value, text] : percentages) EXPECT_EQ(UtilityFunctions::Percentage01To0100(value), text) << value;
+    // Every whole percent shows as itself, however the float stands for it: 0.35f is a hair below 0.35.
+    std::vector<std::string> wrong;
+    for (int whole = 1; whole <= 100; ++whole) {
+        const std::string text = std::to_string(whole) + "%";
+        for (float value : {static_cast<float>(whole / 100.0), static_cast<float>(whole) * 0.01f}) {
+            if (UtilityFunctions::Percentage01To0100(value) != text) wrong.push_back(text);
+            if (UtilityFunctions::Percentage01To0100(-value) != "-" + text) wrong.push_back("-" + text);
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_EQ(UtilityFunctions::Percentage01To0100(0.3499f), "34%");
 }
 
 TEST_F(UtilityFunctionsTest, InterceptPoints) {
@@ -105,6 +118,17 @@ TEST_F(UtilityFunctionsTest, SpawnedEffectsLastAsLongAsTheirLongestSystem) {
     EXPECT_TRUE(copy);
     StepSeconds(0.1f);
     EXPECT_FALSE(copy);
+
+    // Systems that all last no time leave nothing to wait for: the copy goes at the end of its frame.
+    system.duration = 0;
+    system.startLifetime = 0;
+    auto& flash = engine::GameObject::Create("Flash", prefab.transform()).AddComponent<engine::ParticleSystem>();
+    flash.duration = 0;
+    flash.startLifetime = 0;
+    engine::Ref<engine::GameObject> instant = UtilityFunctions::SpawnParticles(&prefab, {}, {});
+    ASSERT_TRUE(instant);
+    StepFrames(1);
+    EXPECT_FALSE(instant);
 
     engine::GameObject& plain = Create("Plain");
     EXPECT_THROW(UtilityFunctions::SpawnParticles(&plain, {}, {}), std::runtime_error);
