@@ -2,11 +2,16 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <system_error>
 
 #include "engine/save/SaveError.h"
 
@@ -55,11 +60,84 @@ void SyncDirectory(const std::filesystem::path& directory) {
     if (fd.valid()) ::fsync(fd.get());
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter = 0;
     std::filesystem::path temporary = path;
-    temporary += fmt::format(".tmp-{}-{}", ::getpid(), ++counter);
+    temporary += fmt::format("{}{}-{}", kTemporaryMark, ::getpid(), ++counter);
     return temporary;
+}
+
+// The temporary files this process is writing right now; a sweep leaves them alone.
+class WritesInProgress {
+public:
+    static WritesInProgress& Instance() {
+        static WritesInProgress instance;
+        return instance;
+    }
+    void Add(const std::filesystem::path& path) {
+        std::lock_guard lock(mutex_);
+        paths_.insert(path.filename().string());
+    }
+    void Remove(const std::filesystem::path& path) {
+        std::lock_guard lock(mutex_);
+        paths_.erase(path.filename().string());
+    }
+    bool Contains(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        return paths_.contains(name);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> paths_;
+};
+
+class HeldWrite {
+public:
+    explicit HeldWrite(const std::filesystem::path& path) : path_(path) { WritesInProgress::Instance().Add(path_); }
+    ~HeldWrite() { WritesInProgress::Instance().Remove(path_); }
+    HeldWrite(const HeldWrite&) = delete;
+    HeldWrite& operator=(const HeldWrite&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id when `name` is "<target><extension>.tmp-<pid>-<n>", else none.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view extension) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos) return std::nullopt;
+    const std::string_view target = name.substr(0, mark);
+    if (target.size() <= extension.size() || !target.ends_with(extension)) return std::nullopt;
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (error != std::errc() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool IsOlderThan(const std::filesystem::path& path, std::chrono::seconds age) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    return !error && std::filesystem::file_time_type::clock::now() - written > age;
+}
+
+bool IsStale(const std::filesystem::directory_entry& entry, pid_t writer, std::chrono::seconds staleAfter) {
+    const std::string name = entry.path().filename().string();
+    if (writer == ::getpid()) return !WritesInProgress::Instance().Contains(name);
+    return !IsRunning(writer) || IsOlderThan(entry.path(), staleAfter);
 }
 
 void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
@@ -90,6 +168,7 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path temporary = TemporaryPathFor(path);
+    HeldWrite held(temporary);
     try {
         WriteTemporary(temporary, bytes);
         if (::rename(temporary.c_str(), path.c_str()) != 0) throw SystemError("replace", path);
@@ -98,6 +177,22 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         throw;
     }
     SyncDirectory(path.parent_path());
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view extension,
+                                       std::chrono::seconds staleAfter) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(directory, error);
+    if (error) return 0;
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        std::error_code status;
+        if (!entry.is_regular_file(status) || entry.is_symlink(status)) continue;
+        const std::optional<pid_t> writer = WriterOf(entry.path().filename().string(), extension);
+        if (!writer || !IsStale(entry, *writer, staleAfter)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -102,6 +102,7 @@ void SaveStore::WriteValues(std::string_view file, const nlohmann::json& updates
 
 SaveStore::CachedFile& SaveStore::Open(std::string_view file) {
     CheckFileName(file);
+    SweepOnce();
     if (auto found = files_.find(file); found != files_.end()) return found->second;
     CachedFile read = ReadFromDisk(file);
     return files_.emplace(std::string(file), std::move(read)).first->second;
@@ -135,6 +136,16 @@ void SaveStore::WriteToDisk(std::string_view file, const nlohmann::json& values)
     std::filesystem::create_directories(directory_, error);
     if (error) throw SaveError(fmt::format("Cannot create save directory '{}': {}", directory_.string(), error.message()));
     AtomicFile::Write(PathOf(file), bytes);
+}
+
+// A game killed in the middle of a write leaves its temporary file behind; left alone, they pile up.
+void SaveStore::SweepOnce() {
+    if (swept_) return;
+    swept_ = true;
+    const int removed = AtomicFile::RemoveStaleTemporaries(directory_, kExtension, kStaleTemporaryAge);
+    if (removed == 0) return;
+    Log::Debug(fmt::format("Removed {} temporary save file{} left by interrupted writes in '{}'", removed,
+                           removed == 1 ? "" : "s", directory_.string()));
 }
 
 // Renames the file next to itself rather than deleting it, so nothing the player had is lost.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -99,8 +100,14 @@ private:
     void SetAsideForValue(std::string_view key, std::string_view file, const SaveValueError& error);
     [[noreturn]] static void ThrowMissing(std::string_view key, std::string_view file);
     std::filesystem::path PathOf(std::string_view file) const { return directory_ / file; }
+    // On the first touch of the directory: removes temporary files that killed writes left.
+    void SweepOnce();
+
+    // Another process's write is given this long before its temporary file counts as abandoned.
+    static constexpr std::chrono::seconds kStaleTemporaryAge{300};
 
     std::filesystem::path directory_;
+    bool swept_ = false;
     std::map<std::string, CachedFile, std::less<>> files_;
 };
 

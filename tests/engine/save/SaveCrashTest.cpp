@@ -8,9 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +40,24 @@ int CountTemporaryFiles(const fs::path& dir) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(dir)) count += entry.path().string().find(".tmp-") != std::string::npos;
     return count;
+}
+
+// Every ".stow" file with its bytes.
+std::map<fs::path, std::string> SaveFiles(const fs::path& dir) {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".stow") files[entry.path().filename()] = ReadBytes(entry.path());
+    }
+    return files;
+}
+
+// The id of a process that has ended (and was reaped).
+pid_t ExitedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
 }
 
 std::string Payload(int generation) { return std::string(64, static_cast<char>('a' + generation % 26)) + std::to_string(generation); }
@@ -146,9 +168,56 @@ TEST_F(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         ASSERT_GT(generation, previous) << "a committed generation was lost";
         previous = generation;
     }
+    const int left = CountTemporaryFiles(dir.path());
+    const std::map<fs::path, std::string> saves = SaveFiles(dir.path());
     SaveStore store(dir.path());
     EXPECT_EQ(store.LoadRequired<int>("generation", kFile), previous);
+    EXPECT_EQ(CountTemporaryFiles(dir.path()), 0) << left << " were left by the kills";
+    EXPECT_EQ(SaveFiles(dir.path()), saves);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Debug, fmt::format("Removed {} temporary save file", left)), left > 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+// Only temporary files of the store's own naming that no running write holds go; the rest stays as it was.
+TEST_F(SaveCrashTest, OpeningTheStoreRemovesOnlyAbandonedTemporaryFiles) {
+    const pid_t dead = ExitedProcess();
+    const pid_t running = ::getppid();
+    const std::string own = std::to_string(::getpid());
+    const std::vector<std::string> abandoned = {
+        fmt::format("{}.tmp-{}-1", kFile, dead),
+        fmt::format("Other.stow.tmp-{}-7", dead),
+        fmt::format("{}.tmp-{}-3", kFile, own),  // a run of this process id before, killed
+    };
+    const std::string old = fmt::format("{}.tmp-{}-4", kFile, running);
+    const std::vector<std::string> kept = {
+        fmt::format("{}.tmp-{}-2", kFile, running),  // another game writing right now
+        fmt::format("{}.damaged-20250101-000000", kFile),
+        fmt::format("{}.newer-20250101-000000", kFile),
+        fmt::format("notes.txt.tmp-{}-1", dead),
+        fmt::format("{}.tmp-{}", kFile, dead),
+        fmt::format("{}.tmp-x-1", kFile),
+        "Other.stow",
+    };
+    for (const auto& name : abandoned) std::ofstream(dir.path() / name) << "{\"partial";
+    for (const auto& name : kept) std::ofstream(dir.path() / name) << name;
+    std::ofstream(dir.path() / old) << "{";
+    fs::last_write_time(dir.path() / old, fs::file_time_type::clock::now() - std::chrono::minutes(10));
+    fs::create_directory(dir.path() / fmt::format("{}.tmp-{}-9", kFile, dead));
+    const std::map<fs::path, std::string> before = SaveFiles(dir.path());
+
+    SaveStore store(dir.path());
+    EXPECT_EQ(store.LoadRequired<int>("generation", kFile), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Removed 4 temporary save files"));
+    for (const auto& name : abandoned) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+    EXPECT_FALSE(fs::exists(dir.path() / old)) << "older than a running write takes";
+    for (const auto& name : kept) EXPECT_EQ(ReadBytes(dir.path() / name), name);
+    EXPECT_TRUE(fs::is_directory(dir.path() / fmt::format("{}.tmp-{}-9", kFile, dead)));
+    EXPECT_EQ(SaveFiles(dir.path()), before);
+
+    SaveStore again(dir.path());
+    again.Save("more", 2, kFile);
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug), 1) << "nothing left to remove";
+    EXPECT_EQ(CountTemporaryFiles(dir.path()), 5) << "the kept look-alikes, and no litter of the write";
 }
 
 }  // namespace
