@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Screen::SetResolution(int width, int height) {
+void Screen::Resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
 }

@@ -18,7 +18,8 @@ public:
     static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
 
     // Sizes below one pixel are raised to one, so aspects and viewports never divide by zero.
-    void SetResolution(int width, int height);
+    static void SetResolution(int width, int height) { Current().Resize(width, height); }
+    void Resize(int width, int height);
 
 private:
     int width_ = kHeadlessWidth;

@@ -40,9 +40,9 @@ TEST_F(CameraTest, HeadlessScreenIsFullHdAndSetsTheAspect) {
     EXPECT_EQ(Screen::height(), 1080);
     EXPECT_FLOAT_EQ(camera.aspect(), 1920.0f / 1080.0f);
 
-    Screen::Current().SetResolution(800, 800);
+    Screen::SetResolution(800, 800);
     EXPECT_FLOAT_EQ(camera.aspect(), 1.0f);
-    Screen::Current().SetResolution(0, -5);
+    Screen::SetResolution(0, -5);
     EXPECT_EQ(Screen::width(), 1);
     EXPECT_FLOAT_EQ(camera.aspect(), 1.0f);
 
