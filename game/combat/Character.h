@@ -129,6 +129,8 @@ public:
     static void Reflect(engine::Fields<Character>& fields);
 
 protected:
+    // For a revive: the death sequence may run again.
+    void ClearDeathState() { _processingDeath = false; }
     // Enemies are destroyed 1 s after their death sequence; the hero and the ally stay.
     virtual bool DestroysObjectAfterDeath() const { return false; }
 

@@ -1,0 +1,13 @@
+#include "game/hero/UserMeleeAttackBasicSword.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void UserMeleeAttackBasicSword::Reflect(engine::Fields<UserMeleeAttackBasicSword>& fields) {
+    fields.Base<UserMeleeAttack>();
+}
+
+GLOAM_REGISTER_COMPONENT(UserMeleeAttackBasicSword);
+
+}  // namespace gloam
