@@ -11,10 +11,8 @@ void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0
 
 // The sprite is a resource, set in code until resources by path exist.
 void Image::Reflect(Fields<Image>& fields) {
-    fields.Base<Behaviour>();
-    fields.Field("color", &Image::color);
+    fields.Base<Graphic>();
     fields.Field("type", &Image::type);
-    fields.Field("raycastTarget", &Image::raycastTarget);
     fields.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
 }
 

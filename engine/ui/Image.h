@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "engine/assets/EnumDescription.h"
-#include "engine/core/Behaviour.h"
-#include "engine/math/Color.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -13,14 +12,12 @@ template <class T>
 class Fields;
 
 // A UI picture: its sprite, its tint and how much of it is filled.
-class Image final : public Behaviour {
+class Image final : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
     std::shared_ptr<const Sprite> sprite;
-    Color color = Color::white();
     Type type = Type::Simple;
-    bool raycastTarget = true;
 
     float fillAmount() const { return fillAmount_; }
     // Kept within [0, 1].

@@ -1,16 +1,44 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
-Rect RectTransform::parentRect() const {
+namespace {
+
+// One step from an element's own space into its parent's: scale and turn about the pivot, then place the pivot.
+Vector2 ToParent(const RectTransform& element, Vector2 point) {
+    Vector3 scale = element.transform().localScale();
+    Vector3 turned = element.transform().localRotation() * Vector3(point.x * scale.x, point.y * scale.y, 0.0f);
+    return element.PivotInParent() + Vector2(turned.x, turned.y);
+}
+
+std::optional<Vector2> FromParent(const RectTransform& element, Vector2 point) {
+    Vector3 scale = element.transform().localScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return std::nullopt;
+    Vector2 offset = point - element.PivotInParent();
+    Vector3 unturned = Quaternion::Inverse(element.transform().localRotation()) * Vector3(offset.x, offset.y, 0.0f);
+    return Vector2(unturned.x / scale.x, unturned.y / scale.y);
+}
+
+}  // namespace
+
+RectTransform* RectTransform::parentElement() const {
     Transform* parent = transform().parent();
-    if (parent == nullptr) return {};
-    auto* parentElement = parent->gameObject().GetComponentInParent<RectTransform>(true);
-    return parentElement ? parentElement->rect() : Rect();
+    if (parent == nullptr) return nullptr;
+    return parent->gameObject().GetComponentInParent<RectTransform>(true);
+}
+
+Rect RectTransform::parentRect() const {
+    RectTransform* parent = parentElement();
+    return parent ? parent->rect() : Rect();
 }
 
 Rect RectTransform::rect() const {
@@ -19,14 +47,71 @@ Rect RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::RectInParent() const {
+Vector2 RectTransform::PivotInParent() const {
     Rect parent = parentRect();
-    Rect own = rect();
     // With stretched anchors, the reference point sits between them where the pivot sits in the element.
     Vector2 reference = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
     Vector2 anchorPoint = parent.position() + Vector2::Scale(parent.size(), reference);
-    Vector2 pivotPoint = anchorPoint + anchoredPosition;
-    return {pivotPoint + own.position(), own.size()};
+    return anchorPoint + anchoredPosition;
+}
+
+Rect RectTransform::RectInParent() const {
+    Rect own = rect();
+    return {PivotInParent() + own.position(), own.size()};
+}
+
+Vector2 RectTransform::LocalToCanvas(Vector2 localPoint) const {
+    Vector2 point = localPoint;
+    for (const RectTransform* at = this; at->parentElement() != nullptr; at = at->parentElement()) {
+        point = ToParent(*at, point);
+    }
+    return point;
+}
+
+std::optional<Vector2> RectTransform::CanvasToLocal(Vector2 canvasPoint) const {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* at = this; at->parentElement() != nullptr; at = at->parentElement()) chain.push_back(at);
+    std::optional<Vector2> point = canvasPoint;
+    for (auto it = chain.rbegin(); it != chain.rend() && point; ++it) point = FromParent(**it, *point);
+    return point;
+}
+
+Canvas* RectTransform::canvas() const {
+    auto* nearest = GetComponentInParent<Canvas>(true);
+    return nearest ? &nearest->rootCanvas() : nullptr;
+}
+
+Vector2 RectTransform::LocalToScreen(Vector2 localPoint) const {
+    Vector2 point = LocalToCanvas(localPoint);
+    Canvas* root = canvas();
+    return root ? root->CanvasToScreen(point) : point;
+}
+
+std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint) const {
+    Canvas* root = canvas();
+    return CanvasToLocal(root ? root->ScreenToCanvas(screenPoint) : screenPoint);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    std::optional<Vector2> local = ScreenToLocal(screenPoint);
+    return local && rect().Contains(*local);
+}
+
+std::array<Vector2, 4> RectTransform::CanvasCorners() const {
+    Rect own = rect();
+    return {LocalToCanvas({own.xMin(), own.yMin()}), LocalToCanvas({own.xMin(), own.yMax()}),
+            LocalToCanvas({own.xMax(), own.yMax()}), LocalToCanvas({own.xMax(), own.yMin()})};
+}
+
+Rect RectTransform::CanvasRect() const {
+    std::array<Vector2, 4> corners = CanvasCorners();
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    for (Vector2 corner : corners) {
+        low = Vector2::Min(low, corner);
+        high = Vector2::Max(high, corner);
+    }
+    return {low, high - low};
 }
 
 void RectTransform::Reflect(Fields<RectTransform>& fields) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -8,6 +11,7 @@ namespace engine {
 
 template <class T>
 class Fields;
+class Canvas;
 
 // The layout rectangle of a UI element, relative to the rectangle of its nearest parent element. Anchors and
 // pivot are fractions of the parent's and of its own size; the scale and rotation stay on the Transform.
@@ -27,6 +31,26 @@ public:
     Rect parentRect() const;
     // The element's rectangle in its parent's space.
     Rect RectInParent() const;
+    // Where the pivot sits in the parent's space.
+    Vector2 PivotInParent() const;
+    // The nearest parent element, or none at the root.
+    RectTransform* parentElement() const;
+
+    // Canvas space is the root element's own space; screen space is pixels from the lower-left corner.
+    // The Transform's local scale and rotation apply about each element's pivot.
+    Vector2 LocalToCanvas(Vector2 localPoint) const;
+    // None when an element on the way is scaled to zero.
+    std::optional<Vector2> CanvasToLocal(Vector2 canvasPoint) const;
+    // The root canvas above the element, or none.
+    Canvas* canvas() const;
+    // Without a canvas, screen and canvas space are the same.
+    Vector2 LocalToScreen(Vector2 localPoint) const;
+    std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The rect's corners in canvas space: lower left, upper left, upper right, lower right.
+    std::array<Vector2, 4> CanvasCorners() const;
+    // The bounding rect of those corners.
+    Rect CanvasRect() const;
 
     static void Reflect(Fields<RectTransform>& fields);
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/input/Cursor.h"
+#include "engine/ui/EventSystem.h"
 #include "game/levels/LevelLoader.h"
 #include "game/ui/UIFlow.h"
 
@@ -20,7 +21,11 @@ GameplayType CurrentGameplayType() {
 
 }  // namespace
 
-void InputManager::PostAwake() { playerInput = std::make_unique<GloamreachInputAsset>(); }
+// The UI map's Navigate, Submit and Cancel drive the UI selection whenever that map is enabled.
+void InputManager::PostAwake() {
+    playerInput = std::make_unique<GloamreachInputAsset>();
+    engine::EventSystem::Current().SetNavigationActions(playerInput->asset(), "UI");
+}
 
 void InputManager::Start() {
     if (LevelLoader::isInMainMenu()) {

@@ -1,0 +1,67 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/assets/Reflection.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/rendering/Screen.h"
+
+namespace engine {
+
+void Canvas::SetScaleFactor(float factor) {
+    scaleFactor_ = (std::isfinite(factor) && factor > 0.0f) ? factor : 1.0f;
+    FitToScreen();
+}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform().parent();
+    return parent == nullptr || parent->gameObject().GetComponentInParent<Canvas>(true) == nullptr;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
+        if (auto* canvas = at->gameObject().GetComponent<Canvas>()) root = canvas;
+    }
+    return *root;
+}
+
+RectTransform& Canvas::rectTransform() {
+    if (auto* rect = GetComponent<RectTransform>()) return *rect;
+    return gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::FitToScreen() {
+    if (!isRootCanvas()) return;
+    RectTransform& rect = rectTransform();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2::zero();
+    rect.anchoredPosition = Vector2::zero();
+    rect.sizeDelta = ScreenToCanvas({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+void Canvas::Awake() { FitToScreen(); }
+
+// A canvas brings the event system along, so its graphics take pointer events.
+void Canvas::OnEnable() {
+    Application& app = Application::Current();
+    app.GetService<EventSystem>();
+    app.GetService<CanvasRegistry>().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    if (auto* registry = Application::Current().FindService<CanvasRegistry>()) registry->Remove(*this);
+}
+
+void Canvas::Reflect(Fields<Canvas>& fields) {
+    fields.Base<Behaviour>();
+    fields.Field("renderMode", &Canvas::renderMode);
+    fields.Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+GLOAM_REGISTER_COMPONENT(Canvas);
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/ui/UIRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+// Graphics of the canvas's tree in draw order (pre-order), so the last is in front.
+std::vector<Graphic*> DrawOrder(Canvas& canvas) {
+    std::vector<Graphic*> graphics;
+    canvas.gameObject().VisitHierarchy(
+        [&graphics](const GameObject& object) {
+            for (Graphic* graphic : object.GetComponents<Graphic>()) graphics.push_back(graphic);
+            return true;
+        },
+        false);
+    return graphics;
+}
+
+// Visits hits front to back until `visit` returns false.
+template <class F>
+void VisitHits(const CanvasRegistry& canvases, Vector2 screenPoint, F&& visit) {
+    int depth = 0;
+    for (Canvas* canvas : canvases.RootsFrontToBack()) {
+        std::vector<Graphic*> graphics = DrawOrder(*canvas);
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* graphic = *it;
+            if (!graphic->Raycast(screenPoint)) continue;
+            RaycastResult hit;
+            hit.gameObject = Ref<GameObject>(graphic->gameObject());
+            hit.graphic = Ref<Graphic>(graphic);
+            hit.sortingOrder = canvas->sortingOrder;
+            hit.depth = depth++;
+            hit.screenPosition = screenPoint;
+            if (!visit(hit)) return;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<RaycastResult> UIRaycaster::RaycastAll(const CanvasRegistry& canvases, Vector2 screenPoint) {
+    std::vector<RaycastResult> hits;
+    VisitHits(canvases, screenPoint, [&hits](const RaycastResult& hit) {
+        hits.push_back(hit);
+        return true;
+    });
+    return hits;
+}
+
+RaycastResult UIRaycaster::RaycastFirst(const CanvasRegistry& canvases, Vector2 screenPoint) {
+    RaycastResult first;
+    VisitHits(canvases, screenPoint, [&first](const RaycastResult& hit) {
+        first = hit;
+        return false;
+    });
+    return first;
+}
+
+}  // namespace engine
