@@ -1,0 +1,22 @@
+#include "game/levels/CharacterTakesDamageFromTrapsCondition.h"
+
+#include "engine/assets/Reflection.h"
+#include "game/combat/Damage.h"
+
+namespace gloam {
+
+// Until the hero has its own class, the hero is the object tagged "Player".
+void CharacterTakesDamageFromTrapsCondition::TargetEventTriggered(const EventParam& param) {
+    const engine::GameObject* victim = param.EventOrigin().Get();
+    auto damage = param.AdditionalParam().Shared<Damage>();
+    if (victim == nullptr || victim->tag != "Player" || damage == nullptr) return;
+    if (damage->AttackType == AttackType::Environment) ConditionMet();
+}
+
+void CharacterTakesDamageFromTrapsCondition::Reflect(engine::Fields<CharacterTakesDamageFromTrapsCondition>& fields) {
+    fields.Base<GameplayCondition>();
+}
+
+GLOAM_REGISTER_COMPONENT(CharacterTakesDamageFromTrapsCondition);
+
+}  // namespace gloam

@@ -1,0 +1,13 @@
+#include "game/levels/DifficultyScalerConfig.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void DifficultyScalerConfig::Reflect(engine::Fields<DifficultyScalerConfig>& fields) {
+    fields.Field("enemyHitPointsScaling", &DifficultyScalerConfig::enemyHitPointsScaling);
+}
+
+GLOAM_REGISTER_ASSET(DifficultyScalerConfig);
+
+}  // namespace gloam
