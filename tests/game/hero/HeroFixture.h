@@ -24,6 +24,7 @@
 #include "game/hero/UserMeleeAttackBasicSword.h"
 #include "game/input/IPlayerInputHandler.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/PlayerCharacterDeathCondition.h"
 #include "game/progression/PlayerState.h"
 #include "tests/game/combat/FighterFixture.h"
 
@@ -90,7 +91,10 @@ protected:
     void SetGameplayType(GameplayType type) {
         auto settings = std::make_shared<GeneralGameSettings>();
         settings->GameplayType = type;
-        Create("LevelController").AddComponent<LevelController>().settings = settings;
+        auto& level = Create("LevelController").AddComponent<LevelController>();
+        level.settings = settings;
+        // A level needs a condition to run.
+        level.failureConditions = {&Create("HeroDeath").AddComponent<PlayerCharacterDeathCondition>()};
     }
 
     PlayerCharacter& MakeHero(engine::Vector3 position = {}) {
