@@ -261,7 +261,7 @@ Bullet::UnitHit Bullet::ApplyHit(engine::GameObject& target) {
     }
     if (target.CompareTag("Player")) {
         Character* hero = target.GetComponentInParent<Character>();
-        if (hero == nullptr) return {};
+        if (hero == nullptr || !IsHero(*hero)) return {};
         if (Contains(_unitsHit, hero->gameObject())) return {.passThrough = true};
         if (hero->DidEvade()) return {.passThrough = true};
         _unitsHit.emplace_back(hero->gameObject());

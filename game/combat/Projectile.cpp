@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/combat/Character.h"
 #include "game/enemies/IEnemy.h"
+#include "game/hero/IPlayerCharacter.h"
 #include "game/foundation/UtilityFunctions.h"
 
 namespace gloam {
@@ -37,7 +38,7 @@ Character* Projectile::EnemyInParent(const engine::GameObject& object) {
 
 Character* Projectile::AsEnemy(const engine::GameObject& object) { return dynamic_cast<Character*>(object.GetComponent<IEnemy>()); }
 
-bool Projectile::IsHero(const Character& character) { return character.CompareTag("Player"); }
+bool Projectile::IsHero(const Character& character) { return dynamic_cast<const IPlayerCharacter*>(&character) != nullptr; }
 
 void Projectile::Reflect(engine::Fields<Projectile>& fields) {
     fields.Base<engine::Behaviour>();

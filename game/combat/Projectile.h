@@ -69,7 +69,7 @@ protected:
     // The enemy character on the object or a parent; none when there is none.
     static Character* EnemyInParent(const engine::GameObject& object);
     static Character* AsEnemy(const engine::GameObject& object);
-    // The hero is the character whose object carries the tag "Player".
+    // The hero is the PlayerCharacter.
     static bool IsHero(const Character& character);
 };
 

@@ -18,6 +18,7 @@
 #include "game/hero/IHeroDropRates.h"
 #include "game/hero/IHeroExperience.h"
 #include "game/hero/IHeroPowerStats.h"
+#include "game/hero/IPlayerCharacter.h"
 #include "game/input/ControlScheme.h"
 #include "game/input/IPlayerInputHandler.h"
 
@@ -33,6 +34,7 @@ class TargetingModuleBase;
 // module, handler and animator of the gameplay type; on MOBILE it runs the touch auto-attack every frame,
 // on PC the keyboard-and-gamepad handler calls its invoke operations.
 class PlayerCharacter final : public Character,
+                              public IPlayerCharacter,
                               public IHeroPowerStats,
                               public IHeroExperience,
                               public IHeroAttackSpeeds,

@@ -126,7 +126,7 @@ TEST_F(BulletTest, WhatABulletHitsDecidesTheDamageAndTheHitEvent) {
             ShotEnemy& enemy = MakeEnemy(target, {0, 0, 3}, 100, target);
             hitPoints = [&enemy] { return enemy.hitPoints.currentValue(); };
         } else if (target == "Player") {
-            TestFighter& hero = MakeHero({0, 0, 3});
+            PlayerCharacter& hero = MakeHero({0, 0, 3});
             hitPoints = [&hero] { return hero.hitPoints.currentValue(); };
         } else if (target == "Breakable") {
             BreakableObject& breakable = MakeBreakable("Crate", {0, 0, 3}, 100);

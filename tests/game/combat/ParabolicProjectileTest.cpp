@@ -134,7 +134,7 @@ TEST_F(ParabolicProjectileTest, ADamagingShotHitsTheHeroFullyDirectlyAndByTheAre
     MakeGround();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestFighter& hero = MakeHero({0, 0, 0});
+        PlayerCharacter& hero = MakeHero({0, 0, 0});
         if (c.secondCollider) {
             auto& head = hero.gameObject().AddComponent<engine::SphereCollider>();
             head.SetCenter({0, 1.8f, 0});

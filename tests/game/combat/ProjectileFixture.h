@@ -15,6 +15,7 @@
 #include "game/combat/Bullet.h"
 #include "game/enemies/IEnemy.h"
 #include "game/foundation/ObjectPooler.h"
+#include "game/hero/PlayerCharacter.h"
 #include "game/progression/PlayerState.h"
 #include "tests/game/combat/FighterFixture.h"
 
@@ -98,8 +99,8 @@ protected:
         return table;
     }
 
-    TestFighter& MakeHero(Vector3 position, float hitPoints = 100.0f) {
-        TestFighter& hero = MakeFighter("Hero", position, hitPoints);
+    PlayerCharacter& MakeHero(Vector3 position, float hitPoints = 100.0f) {
+        auto& hero = MakeFighter<PlayerCharacter>("Hero", position, hitPoints);
         hero.gameObject().tag = "Player";
         hero.gameObject().SetLayer(kPlayerLayer);
         hero.GetComponent<engine::SphereCollider>()->SetCenter({0, 1, 0});

@@ -20,7 +20,9 @@
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/hero/TargetingModulePlayer.h"
+#include "game/hero/RootMotionHandler.h"
 #include "game/hero/UserAlternateAttack.h"
+#include "game/hero/UserRangedAttack.h"
 #include "game/hero/UserMeleeAttackBasicSword.h"
 #include "game/input/IPlayerInputHandler.h"
 #include "game/levels/LevelController.h"
@@ -69,6 +71,9 @@ public:
     int ends = 0;
 };
 
+// A ranged weapon that only gives the hero its search range.
+class TestRanged final : public UserRangedAttack {};
+
 // The hero as the prefab builds it, in code: the real animator controller on its model with the event
 // dispatcher and root motion, the attack manager with a basic sword (id 0) and an alternate weapon (id 0),
 // the touch targeting module, the dodge roll and a scripted input handler. Looks along +z from the origin.
@@ -106,6 +111,7 @@ protected:
         auto& heroAnimator = model.AddComponent<engine::Animator>();
         heroAnimator.SetRuntimeAnimatorController(HeroController());
         auto& dispatcher = model.AddComponent<PlayerAnimationEventDispatcher>();
+        model.AddComponent<RootMotionHandler>();
 
         engine::GameObject& attacks = engine::GameObject::Create("Attacks", root.transform());
         sword = &engine::GameObject::Create("Sword", attacks.transform()).AddComponent<UserMeleeAttackBasicSword>();
@@ -117,6 +123,8 @@ protected:
         sword->userDamage.baseValue.lowMultiplier = 1.0f;
         sword->userDamage.baseValue.highMultiplier = 1.0f;
         alternate = &engine::GameObject::Create("Alternate", attacks.transform()).AddComponent<TestAlternate>();
+        ranged = &engine::GameObject::Create("Gun", attacks.transform()).AddComponent<TestRanged>();
+        ranged->maxRange = 10.0f;
         auto& manager = attacks.AddComponent<PlayerAttacksManager>();
 
         auto& targeting = engine::GameObject::Create("Targeting", root.transform()).AddComponent<TargetingModulePlayer>();
@@ -141,7 +149,7 @@ protected:
         hero.energyPoints = EnergyPoints("EnergyPoints", 100.0f);
         hero.energyRecovery.baseValue = 5.0f;
         hero.energyRecovery.OnAfterLoad();
-        hero.movementSpeed.baseValue = 5.0f;
+        hero.movementSpeed = MovementSpeedStat("MovementSpeed", 5.0f);
         auto& body = root.AddComponent<engine::CapsuleCollider>();
         body.SetCenter({0, 1, 0});
         body.SetIsTrigger(true);
@@ -184,6 +192,7 @@ protected:
     PlayerState* playerState = nullptr;
     UserMeleeAttackBasicSword* sword = nullptr;
     TestAlternate* alternate = nullptr;
+    TestRanged* ranged = nullptr;
     ScriptedInput* input = nullptr;
     DodgeRollAbility* roll = nullptr;
 };
