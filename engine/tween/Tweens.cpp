@@ -65,7 +65,7 @@ std::shared_ptr<ValueTweener<float>> Tweens::Alpha(CanvasGroup& target, float to
 
 std::shared_ptr<ValueTweener<Color>> Tweens::ImageColor(Image& target, engine::Color to, float duration) {
     Image* i = &target;
-    return Value<engine::Color>([i] { return i->color; }, [i](engine::Color c) { i->color = c; }, to, duration, i);
+    return Value<engine::Color>([i] { return i->color(); }, [i](engine::Color c) { i->SetColor(c); }, to, duration, i);
 }
 
 std::shared_ptr<ValueTweener<float>> Tweens::FillAmount(Image& target, float to, float duration) {

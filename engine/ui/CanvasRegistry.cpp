@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
+
+CanvasRegistry::CanvasRegistry(Application& app) : app_(app) {
+    hookId_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { UpdateCanvases(); });
+}
+
+CanvasRegistry::~CanvasRegistry() { app_.RemoveFrameHook(hookId_); }
 
 void CanvasRegistry::Add(Canvas& canvas) {
     Remove(canvas);
@@ -33,6 +44,37 @@ std::vector<Canvas*> CanvasRegistry::RootsFrontToBack() const {
     std::vector<Canvas*> roots = RootsBackToFront();
     std::reverse(roots.begin(), roots.end());
     return roots;
+}
+
+void CanvasRegistry::UpdateCanvases() {
+    for (Canvas* canvas : RootsBackToFront()) UpdateCanvas(*canvas);
+}
+
+void CanvasRegistry::UpdateCanvas(Canvas& canvas) {
+    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
+        canvas.SetScaleFactor(scaler->ComputeScaleFactor(screen));
+    } else {
+        canvas.FitToScreen();
+    }
+    // Parents place their children before the children place theirs.
+    std::vector<Graphic*> graphics;
+    canvas.gameObject().VisitHierarchy(
+        [&graphics](const GameObject& object) {
+            for (const auto& component : object.components()) {
+                if (auto* layout = dynamic_cast<LayoutGroup*>(component.get()); layout && layout->isActiveAndEnabled()) {
+                    layout->SetLayout();
+                } else if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                           graphic && graphic->isActiveAndEnabled()) {
+                    graphics.push_back(graphic);
+                }
+            }
+            return true;
+        },
+        false);
+    for (Graphic* graphic : graphics) {
+        if (graphic->UpdateMesh()) ++meshRebuilds_;
+    }
 }
 
 }  // namespace engine

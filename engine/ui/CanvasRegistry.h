@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -9,10 +10,13 @@ namespace engine {
 
 class Canvas;
 
-// The enabled canvases, for pointer hit-testing, drawing and the UI dump.
+// The enabled canvases. Once a frame, after the end-of-frame routines, it brings every canvas up to date for
+// drawing: each root canvas takes its scaler's factor and the screen's size, layout groups place their
+// children, and graphics whose look or size changed rebuild their meshes.
 class CanvasRegistry : public Service {
 public:
-    explicit CanvasRegistry(Application&) {}
+    explicit CanvasRegistry(Application& app);
+    ~CanvasRegistry() override;
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
@@ -23,8 +27,18 @@ public:
     // The same, back to front: the order they are drawn in.
     std::vector<Canvas*> RootsBackToFront() const;
 
+    // The frame's update, also callable at any time (before a dump or a draw).
+    void UpdateCanvases();
+    // Mesh rebuilds since the start, for measuring.
+    std::uint64_t meshRebuilds() const { return meshRebuilds_; }
+
 private:
+    void UpdateCanvas(Canvas& canvas);
+
+    Application& app_;
+    int hookId_ = 0;
     std::vector<Ref<Canvas>> canvases_;
+    std::uint64_t meshRebuilds_ = 0;
 };
 
 }  // namespace engine

@@ -11,13 +11,29 @@ namespace engine {
 template <class T>
 class Fields;
 
-// A UI picture: its sprite, its tint and how much of it is filled.
-class Image final : public Graphic {
+// A UI picture: its sprite, its tint and how much of it is filled. Filled images cut their quad along the
+// fill method from the fill origin; a radial fill is a fan about the centre (or a corner or an edge's middle).
+class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-    std::shared_ptr<const Sprite> sprite;
-    Type type = Type::Simple;
+    std::shared_ptr<const Sprite> sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
+    // Drawn in place of the sprite while set.
+    std::shared_ptr<const Sprite> overrideSprite() const { return overrideSprite_; }
+    void SetOverrideSprite(std::shared_ptr<const Sprite> sprite);
+    const Sprite* activeSprite() const { return overrideSprite_ ? overrideSprite_.get() : sprite_.get(); }
+
+    Type type() const { return type_; }
+    void SetType(Type type);
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method);
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial 360: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin);
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise);
 
     float fillAmount() const { return fillAmount_; }
     // Kept within [0, 1].
@@ -25,7 +41,19 @@ public:
 
     static void Reflect(Fields<Image>& fields);
 
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
 private:
+    void AddLinearFill(VertexHelper& mesh, Rect rect) const;
+    void AddRadialFill(VertexHelper& mesh, Rect rect) const;
+
+    std::shared_ptr<const Sprite> sprite_;
+    std::shared_ptr<const Sprite> overrideSprite_;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
 };
 
@@ -33,6 +61,13 @@ inline EnumDescription<Image::Type> ReflectEnum(Image::Type) {
     return {"Image.Type",
             {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled},
              {"Filled", Image::Type::Filled}}};
+}
+
+inline EnumDescription<Image::FillMethod> ReflectEnum(Image::FillMethod) {
+    return {"Image.FillMethod",
+            {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical},
+             {"Radial90", Image::FillMethod::Radial90}, {"Radial180", Image::FillMethod::Radial180},
+             {"Radial360", Image::FillMethod::Radial360}}};
 }
 
 }  // namespace engine

@@ -8,9 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tests/support/InputFixture.h"
 
 namespace {
@@ -142,6 +146,57 @@ TEST_F(NavigationTest, NonInteractableButtonsNeitherTakeTheSelectionNorAnswer) {
     a.Select();
     a.SetInteractable(false);
     EXPECT_EQ(Selected(), "none");
+}
+
+
+
+TEST_F(NavigationTest, ControlsChangeTheirValuesAndSetWithoutNotifyingWhenAsked) {
+    std::string heard;
+    GameObject& toggleObject = GameObject::Create("Sound", canvas->transform());
+    toggleObject.AddComponent<engine::RectTransform>();
+    auto& toggle = toggleObject.AddComponent<engine::Toggle>();
+    toggle.onValueChanged.Add([&heard](bool on) { heard += on ? "on " : "off "; });
+    toggle.Select();
+    StepFrames(1);
+    Tap("enter");
+    toggle.SetIsOnWithoutNotify(true);
+    EXPECT_EQ(heard, "off ");
+
+    GameObject& sliderObject = GameObject::Create("Volume", canvas->transform());
+    auto& sliderRect = sliderObject.AddComponent<engine::RectTransform>();
+    sliderRect.anchorMin = sliderRect.anchorMax = {0, 0};
+    sliderRect.sizeDelta = {200, 20};
+    sliderRect.anchoredPosition = {1000, 100};
+    sliderObject.AddComponent<engine::Image>();
+    auto& slider = sliderObject.AddComponent<engine::Slider>();
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    slider.onValueChanged.Add([&heard](float value) { heard += std::to_string(static_cast<int>(value)) + " "; });
+    slider.SetValueWithoutNotify(20);
+    EXPECT_EQ(slider.value(), 10);
+    // A press three quarters along sets 8 (7.5 rounded); a move left steps down one.
+    mouse.SetPosition({1050, 100});
+    StepFrames(1);
+    mouse.Press("leftButton");
+    StepFrames(1);
+    mouse.Release("leftButton");
+    StepFrames(1);
+    Tap("leftArrow");
+    EXPECT_EQ(heard, "off 8 7 ");
+
+    GameObject& dropdownObject = GameObject::Create("Quality", canvas->transform());
+    dropdownObject.AddComponent<engine::RectTransform>();
+    auto& caption = GameObject::Create("Caption", dropdownObject.transform()).AddComponent<engine::Text>();
+    auto& dropdown = dropdownObject.AddComponent<engine::Dropdown>();
+    dropdown.options = {"Low", "Medium", "High"};
+    dropdown.captionText = &caption;
+    dropdown.onValueChanged.Add([&heard](int value) { heard += "q" + std::to_string(value) + " "; });
+    dropdown.SetValueWithoutNotify(2);
+    EXPECT_EQ(caption.text(), "High");
+    dropdown.SetValue(7);  // clamped: no change
+    dropdown.SetValue(0);
+    EXPECT_EQ(heard, "off 8 7 q0 ");
+    EXPECT_EQ(caption.text(), "Low");
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "engine/ui/SpriteSheet.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace engine {
+
+const SpriteSheet::Entry* SpriteSheet::Find(int index) const {
+    if (index < 0 || index >= static_cast<int>(sprites.size())) return nullptr;
+    return &sprites[static_cast<std::size_t>(index)];
+}
+
+void SpriteSheet::Entry::Reflect(Fields<Entry>& fields) {
+    fields.Field("name", &Entry::name);
+    fields.Field("size", &Entry::size);
+}
+
+void SpriteSheet::Reflect(Fields<SpriteSheet>& fields) { fields.Field("sprites", &SpriteSheet::sprites); }
+
+GLOAM_REGISTER_ASSET(SpriteSheet);
+
+}  // namespace engine
