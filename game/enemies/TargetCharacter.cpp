@@ -1,0 +1,11 @@
+#include "game/enemies/TargetCharacter.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace gloam {
+
+void TargetCharacter::Reflect(engine::Fields<TargetCharacter>& fields) { fields.Base<Character>(); }
+
+GLOAM_REGISTER_COMPONENT(TargetCharacter);
+
+}  // namespace gloam
