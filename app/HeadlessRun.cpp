@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -20,8 +21,6 @@
 
 namespace gloam {
 
-namespace {
-
 engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options) {
     return {.seed = options.seed,
             .version = options.version,
@@ -29,16 +28,12 @@ engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options) {
             .contentPath = options.contentDir};
 }
 
-}  // namespace
-
-int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
-    engine::Log::ResetErrorCount();
-    engine::Application app(AppOptions(options));
-    // The devices a PC has; a script, when given, plays them.
+std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out) {
+    // The devices a PC has; a script, when given, plays them. In a window, game controllers join as they connect.
     auto& input = app.GetService<engine::InputSystem>();
     input.AddDevice<engine::Keyboard>();
     input.AddDevice<engine::Mouse>();
-    input.AddDevice<engine::Gamepad>();
+    if (!options.window) input.AddDevice<engine::Gamepad>();
     if (!options.inputScript.empty()) {
         try {
             engine::InputScript::Load(options.inputScript).Attach(input);
@@ -53,15 +48,28 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
         return 1;
     }
     app.sceneManager().LoadNow(0);
+    return std::nullopt;
+}
 
+int FramesToRun(const HeadlessRunOptions& options) {
     const float frame = engine::Application::kDefaultFrameSeconds;
-    int frames = options.seconds > 0 ? static_cast<int>(std::ceil(options.seconds / frame)) : options.frames;
-    for (int i = 0; i < frames; ++i) app.Tick(frame);
+    return options.seconds > 0 ? static_cast<int>(std::ceil(options.seconds / frame)) : options.frames;
+}
 
+int FinishRun(const HeadlessRunOptions& options, std::ostream& out) {
     int errors = engine::Log::ErrorCount();
     out << fmt::format("frames: {}\ngame seconds: {:.3f}\nerrors: {}\n", engine::Time::frameCount(),
                        engine::Time::time(), errors);
     return errors > 0 && !options.keepGoing ? 1 : 0;
+}
+
+int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
+    engine::Log::ResetErrorCount();
+    engine::Application app(AppOptions(options));
+    if (auto failed = BootGame(app, options, out)) return *failed;
+    int frames = FramesToRun(options);
+    for (int i = 0; i < frames; ++i) app.Tick(engine::Application::kDefaultFrameSeconds);
+    return FinishRun(options, out);
 }
 
 int RunValidation(const HeadlessRunOptions& options, std::ostream& out) {

@@ -2,7 +2,13 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+namespace engine {
+class Application;
+struct ApplicationOptions;
+}  // namespace engine
 
 namespace gloam {
 
@@ -15,7 +21,22 @@ struct HeadlessRunOptions {
     std::string contentDir;
     std::string version;
     bool keepGoing = false;
+    // With a window: its size, and a picture of the last frame to write (none when empty). `frames` or
+    // `seconds` end a windowed run only when `limited`; otherwise it runs until the window closes.
+    bool window = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string screenshot;
+    bool limited = false;
 };
+
+engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options);
+// Adds the devices, the input script and the game, and loads the boot scene; an exit code when that fails.
+std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out);
+// The frames `frames` or `seconds` ask for.
+int FramesToRun(const HeadlessRunOptions& options);
+// Prints the run's summary; returns the exit code.
+int FinishRun(const HeadlessRunOptions& options, std::ostream& out);
 
 // Boots the game without a window at a fixed frame time; returns the process exit code.
 int RunHeadless(const HeadlessRunOptions& options, std::ostream& out);

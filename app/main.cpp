@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "HeadlessRun.h"
+#include "WindowedRun.h"
 
 namespace {
 
@@ -26,15 +27,33 @@ std::string DefaultContentDir() {
     return ((error ? std::filesystem::current_path() : executable.parent_path()) / "content").string();
 }
 
+// "WxH", each side 64 to 16384 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Gloamreach: a single-player 3D action game (headless build)"};
+    CLI::App cli{"Gloamreach: a single-player 3D action game"};
     gloam::HeadlessRunOptions options;
     options.version = GLOAM_VERSION;
     options.saveDir = DefaultSaveDir();
     options.contentDir = DefaultContentDir();
     bool validate = false;
+    bool headless = false;
+    std::string windowSize;
     cli.set_version_flag("--version", std::string("gloamreach ") + GLOAM_VERSION);
     cli.add_option("--frames", options.frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", options.seconds, "Game seconds to run (overrides --frames)")
@@ -45,6 +64,17 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.contentDir, "Directory of the game's content (scenes, prefabs, assets)");
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
+    cli.add_flag("--headless", headless, "Run without a window even when a display is available");
+    cli.add_option("--window", windowSize, "Window size in pixels, as WxH (default 1280x720)")
+        ->check([&](const std::string& text) {
+            return ParseWindowSize(text, options.windowWidth, options.windowHeight)
+                       ? std::string()
+                       : std::string("expected WxH with each side 64 to 16384, got '" + text + "'");
+        });
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (needs a display)");
     CLI11_PARSE(cli, argc, argv);
-    return validate ? gloam::RunValidation(options, std::cout) : gloam::RunHeadless(options, std::cout);
+    if (validate) return gloam::RunValidation(options, std::cout);
+    options.limited = cli.count("--frames") > 0 || cli.count("--seconds") > 0 || !options.screenshot.empty();
+    options.window = !headless;
+    return options.window ? gloam::RunWindowed(options, std::cout) : gloam::RunHeadless(options, std::cout);
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Reflection.h"
+
 namespace engine {
 
 void LineRenderer::SetPositionCount(int count) {
@@ -26,5 +28,17 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
     CheckIndex(index);
     positions_[static_cast<std::size_t>(index)] = position;
 }
+
+void LineRenderer::Reflect(Fields<LineRenderer>& fields) {
+    fields.Base<Renderer>();
+    fields.Field("useWorldSpace", &LineRenderer::useWorldSpace);
+    fields.Field("startWidth", &LineRenderer::startWidth);
+    fields.Field("endWidth", &LineRenderer::endWidth);
+    fields.Field("startColor", &LineRenderer::startColor);
+    fields.Field("endColor", &LineRenderer::endColor);
+    fields.Property("positions", &LineRenderer::positions, &LineRenderer::SetPositions);
+}
+
+GLOAM_REGISTER_COMPONENT(LineRenderer);
 
 }  // namespace engine

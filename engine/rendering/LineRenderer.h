@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/Renderer.h"
 
@@ -13,6 +14,9 @@ public:
     bool useWorldSpace = true;
     float startWidth = 1.0f;
     float endWidth = 1.0f;
+    // Multiplies the material's colour from the first point to the last.
+    Color startColor = Color::white();
+    Color endColor = Color::white();
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);
@@ -20,6 +24,8 @@ public:
     void SetPosition(int index, Vector3 position);
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& positions() const { return positions_; }
+
+    static void Reflect(Fields<LineRenderer>& fields);
 
 private:
     void CheckIndex(int index) const;

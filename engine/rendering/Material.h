@@ -1,21 +1,26 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Object.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/rendering/MaterialProperties.h"
 
 namespace engine {
 
-// A material: the properties its shader declares, with their values. Materials are shared between
-// renderers; a renderer's own instance is a copy made on demand (Renderer::material()).
-class Material : public Object {
-public:
-    explicit Material(std::string name = "Material") : name(std::move(name)) {}
+template <class T>
+class Fields;
 
-    std::string name;
+// A material: the properties its shader declares, with their values. Materials are shared between
+// renderers; a renderer's own instance is a copy made on demand (Renderer::material()). Files hold the
+// values by property name:
+//
+//   {"class": "Material", "colors": {"_BaseColor": [0.8, 0.2, 0.2, 1]}, "floats": {"_Dissolve": 0}}
+class Material final : public DataAsset {
+public:
+    explicit Material(std::string name = "Material");
 
     // Declares a property (with its value) as part of the material's shader.
     MaterialProperties& properties() { return properties_; }
@@ -42,9 +47,16 @@ public:
     void SetColorMain(Color value) { SetColor("_Color", value); }
 
     std::shared_ptr<Material> Instantiate() const;
-    std::string DebugName() const override { return "material '" + name + "'"; }
+    std::string DebugName() const override { return "material '" + name() + "'"; }
+
+    static void Reflect(Fields<Material>& fields);
 
 private:
+    std::map<std::string, Color> ColorsByName() const;
+    void SetColorsByName(std::map<std::string, Color> colors);
+    std::map<std::string, float> FloatsByName() const;
+    void SetFloatsByName(std::map<std::string, float> floats);
+
     MaterialProperties properties_;
 };
 

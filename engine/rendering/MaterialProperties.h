@@ -24,6 +24,15 @@ public:
     std::optional<float> FindFloat(int id) const { return Find(floats_, id); }
     std::optional<Vector2> FindTextureOffset(int id) const { return Find(offsets_, id); }
 
+    template <class F>
+    void ForEachColor(F&& visit) const {
+        for (const auto& [id, value] : colors_) visit(id, value);
+    }
+    template <class F>
+    void ForEachFloat(F&& visit) const {
+        for (const auto& [id, value] : floats_) visit(id, value);
+    }
+
     bool HasColor(int id) const { return colors_.contains(id); }
     bool HasFloat(int id) const { return floats_.contains(id); }
     bool HasTextureOffset(int id) const { return offsets_.contains(id); }

@@ -1,5 +1,7 @@
 #include "engine/rendering/Renderer.h"
 
+#include "engine/assets/Reflection.h"
+
 namespace engine {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -45,5 +47,16 @@ float Renderer::ShownFloat(int id) const {
     const Material* shared = sharedMaterial();
     return shared ? shared->GetFloat(id) : 0.0f;
 }
+
+void Renderer::Reflect(Fields<Renderer>& fields) {
+    fields.Base<Behaviour>();
+    fields.Property("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials);
+}
+
+void MeshRenderer::Reflect(Fields<MeshRenderer>& fields) { fields.Base<Renderer>(); }
+void SkinnedMeshRenderer::Reflect(Fields<SkinnedMeshRenderer>& fields) { fields.Base<Renderer>(); }
+
+GLOAM_REGISTER_COMPONENT(MeshRenderer);
+GLOAM_REGISTER_COMPONENT(SkinnedMeshRenderer);
 
 }  // namespace engine

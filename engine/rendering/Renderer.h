@@ -9,7 +9,11 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // Draws its object with materials. Headless, nothing is drawn: what it would show is state tests can read.
+// Files list the shared materials by path: "materials": ["assets/materials/Hero"].
 class Renderer : public Behaviour {
 public:
     Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().get(); }
@@ -25,10 +29,13 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
 
     // What the renderer shows for a property of its first material: the block's value over the material's.
     Color ShownColor(int id) const;
     float ShownFloat(int id) const;
+
+    static void Reflect(Fields<Renderer>& fields);
 
 private:
     void MakeInstance(std::size_t slot);
@@ -38,7 +45,15 @@ private:
     MaterialPropertyBlock block_;
 };
 
-class MeshRenderer : public Renderer {};
-class SkinnedMeshRenderer : public Renderer {};
+// Draws the mesh of the MeshFilter beside it.
+class MeshRenderer : public Renderer {
+public:
+    static void Reflect(Fields<MeshRenderer>& fields);
+};
+// Drawn as a MeshRenderer: the pose comes from the object's transform, not from bones.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static void Reflect(Fields<SkinnedMeshRenderer>& fields);
+};
 
 }  // namespace engine

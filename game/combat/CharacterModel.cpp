@@ -86,7 +86,7 @@ void CharacterModel::CacheRenderers() {
             continue;
         }
         MaterialRendererGroup& group = materialRendererGroups.emplace_back();
-        group.name = shared ? shared->name : std::string();
+        group.name = shared ? shared->name() : std::string();
         group.opaqueMaterial = shared;
         if (shared) {
             group.defaultBaseColor = group.currentBaseColor = shared->GetColor(BaseColorId());

@@ -1,0 +1,97 @@
+#include "WindowedRun.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/DeviceFeed.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/Window.h"
+#include "engine/rendering/SceneRenderer.h"
+
+namespace gloam {
+namespace {
+
+constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
+
+// Until the scene has a camera, the picture looks down on the world's origin from behind and above.
+engine::RenderView DefaultView(const engine::Window& window) {
+    return engine::RenderView::LookAt({0, 14, -12}, {0, 0, 0}, 50.0f, window.width(), window.height());
+}
+
+// Keeps the shown frames at the simulation's pace when the display does not wait for its refresh.
+class FramePacer {
+public:
+    void Wait() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        if (last_ != 0) {
+            double spent = static_cast<double>(now - last_) / frequency;
+            if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+        }
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+private:
+    Uint64 last_ = 0;
+};
+
+int WriteScreenshot(const engine::Window& window, const std::string& path, std::ostream& out) {
+    try {
+        engine::PngFile::Write(path, {window.width(), window.height(), window.ReadPixels()});
+    } catch (const std::runtime_error& e) {
+        engine::Log::Error(e.what());
+        return 1;
+    }
+    out << fmt::format("screenshot: {} ({}x{})\n", path, window.width(), window.height());
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
+    std::string whyNot;
+    engine::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(settings, whyNot);
+    if (window == nullptr) {
+        if (!options.screenshot.empty()) {
+            out << fmt::format("no screenshot: {}\n", whyNot);
+            return 1;
+        }
+        out << fmt::format("no window: {}; running headless\n", whyNot);
+        HeadlessRunOptions headless = options;
+        headless.window = false;
+        return RunHeadless(headless, out);
+    }
+
+    engine::Log::ResetErrorCount();
+    engine::Application app(AppOptions(options));
+    if (auto failed = BootGame(app, options, out)) return *failed;
+    engine::DeviceFeed feed(app.GetService<engine::InputSystem>());
+    engine::SceneRenderer renderer;
+    FramePacer pacer;
+    int frames = options.limited ? FramesToRun(options) : -1;
+    int shotFailed = 0;
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (!window->PumpEvents(feed)) break;
+        app.Tick(kFrame);
+        window->ApplyCursor(engine::Cursor::Current());
+        renderer.Render(DefaultView(*window));
+        bool last = frame + 1 == frames;
+        if (last && !options.screenshot.empty()) shotFailed = WriteScreenshot(*window, options.screenshot, out);
+        window->Present();
+        if (options.screenshot.empty()) pacer.Wait();
+    }
+    int result = FinishRun(options, out);
+    return result != 0 ? result : shotFailed;
+}
+
+}  // namespace gloam

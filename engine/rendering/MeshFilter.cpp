@@ -1,0 +1,11 @@
+#include "engine/rendering/MeshFilter.h"
+
+#include "engine/assets/Reflection.h"
+
+namespace engine {
+
+void MeshFilter::Reflect(Fields<MeshFilter>& fields) { fields.Field("mesh", &MeshFilter::sharedMesh); }
+
+GLOAM_REGISTER_COMPONENT(MeshFilter);
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/rendering/GpuMeshCache.h"
+#include "engine/rendering/RenderView.h"
+
+namespace engine {
+
+class GlProgram;
+class LineRenderer;
+class Material;
+class Mesh;
+class Renderer;
+class Scene;
+
+// What the last Render drew.
+struct RenderStats {
+    int drawCalls = 0;
+    // Distinct mesh-and-material pairs among the renderers in view: what batching aims to match.
+    int meshMaterialPairs = 0;
+    int renderersDrawn = 0;
+    int renderersCulled = 0;
+    int lines = 0;
+};
+
+// Draws the loaded scenes with OpenGL: every active mesh renderer with its mesh and its first material,
+// lit by the first enabled directional light; line renderers as ribbons facing the camera. Renderers of one
+// mesh and material are drawn by one instanced call whatever their property blocks, which travel per
+// instance. Colours: "_BaseColor" (or "_Color") times "_TintColor", plus "_EmissionColor"; "_Dissolve" fades
+// the renderer out. Needs a current OpenGL 3.3 context; throws std::runtime_error when its shaders fail.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the viewport as the view says and draws the loaded scenes into it.
+    void Render(const RenderView& view);
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    struct BatchKey {
+        const Mesh* mesh;
+        const Material* material;
+        bool transparent;
+        bool operator==(const BatchKey&) const = default;
+    };
+    struct BatchKeyHash {
+        std::size_t operator()(const BatchKey& key) const;
+    };
+    struct Batch {
+        std::shared_ptr<const Mesh> mesh;
+        bool transparent = false;
+        std::vector<float> instances;
+    };
+    struct Lighting {
+        Vector3 direction{0.3f, -1.0f, 0.5f};
+        Color color = Color::white();
+        Color ambient{0.35f, 0.35f, 0.4f, 1.0f};
+    };
+
+    void Collect(const RenderView& view);
+    void CollectObject(const class GameObject& object, const RenderView& view);
+    void AddMeshRenderer(const Renderer& renderer, const RenderView& view);
+    void AddLine(const LineRenderer& line, const RenderView& view);
+    void DrawBatches(const RenderView& view, bool transparent);
+    void DrawLines(const RenderView& view);
+
+    std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> unlit_;
+    GpuMeshCache meshes_;
+    unsigned instanceBuffer_ = 0;
+    unsigned lineArray_ = 0;
+    unsigned lineBuffer_ = 0;
+    std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex_;
+    std::vector<Batch> batches_;
+    std::vector<float> lineVertices_;
+    std::vector<float> frustum_;
+    Lighting lighting_;
+    bool lightFound_ = false;
+    RenderStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/Renderer.h"
+#include "tests/support/WindowFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+class SceneRendererTest : public gloam::testing::WindowFixture {
+protected:
+    std::shared_ptr<engine::Material> Colored(const char* name, Color color) {
+        auto material = std::make_shared<engine::Material>(name);
+        material->SetColor("_BaseColor", color);
+        return material;
+    }
+
+    engine::MeshRenderer& Shape(engine::PrimitiveType type, Vector3 position, std::shared_ptr<engine::Material> material) {
+        engine::GameObject& object = Create("Shape");
+        object.transform().SetPosition(position);
+        object.AddComponent<engine::MeshFilter>().sharedMesh = engine::Mesh::Primitive(type);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    // Lit straight from the camera's side, so colours come out close to their own.
+    void FrontLight() {
+        engine::GameObject& sun = Create("Sun");
+        sun.transform().SetForward(Vector3(0, 0, 1));
+        auto& light = sun.AddComponent<engine::Light>();
+        light.ambient = Color(0.2f, 0.2f, 0.2f, 1.0f);
+    }
+
+    static bool IsRed(Color c) { return c.r > 0.6f && c.g < 0.2f && c.b < 0.2f; }
+    static bool IsBackground(Color c, const engine::RenderView& view) {
+        return std::abs(c.r - view.background.r) < 0.02f && std::abs(c.g - view.background.g) < 0.02f &&
+               std::abs(c.b - view.background.b) < 0.02f;
+    }
+};
+
+TEST_F(SceneRendererTest, RedBoxShowsRedAtItsProjectedPixelAndBackgroundElsewhere) {
+    FrontLight();
+    Vector3 at(1.5f, 0.5f, 8.0f);
+    Shape(engine::PrimitiveType::Box, at, Colored("Red", Color::red()));
+    engine::RenderView view = View({0, 1, -2}, {0, 0, 8});
+
+    engine::Picture picture = Draw(view);
+    engine::Vector2 pixel = Projected(view, at);
+    ASSERT_GT(pixel.x, 0);
+    ASSERT_LT(pixel.x, kWidth);
+    EXPECT_TRUE(IsRed(Pixel(picture, static_cast<int>(pixel.x), static_cast<int>(pixel.y))));
+    EXPECT_TRUE(IsBackground(Pixel(picture, 5, 5), view));
+    EXPECT_TRUE(IsBackground(Pixel(picture, kWidth - 5, kHeight - 5), view));
+    EXPECT_EQ(renderer().stats().renderersDrawn, 1);
+}
+
+TEST_F(SceneRendererTest, PropertyBlockTintShowsWhileItLastsAndDissolveFadesOut) {
+    FrontLight();
+    auto& box = Shape(engine::PrimitiveType::Box, {0, 0, 5}, Colored("Red", Color::red()));
+    engine::RenderView view = View({0, 0, 0}, {0, 0, 5});
+    const int centreX = kWidth / 2, centreY = kHeight / 2;
+
+    engine::MaterialPropertyBlock tint;
+    tint.SetColor("_BaseColor", Color::blue());
+    tint.SetColor("_EmissionColor", Color(0.5f, 0.5f, 0.5f, 1));
+    box.SetPropertyBlock(tint);
+    Color tinted = Pixel(Draw(view), centreX, centreY);
+    EXPECT_GT(tinted.b, 0.8f);
+    EXPECT_GT(tinted.r, 0.3f);  // the emission lifts every channel
+
+    box.SetPropertyBlock(engine::MaterialPropertyBlock());
+    EXPECT_TRUE(IsRed(Pixel(Draw(view), centreX, centreY)));
+
+    engine::MaterialPropertyBlock dissolved;
+    dissolved.SetFloat("_Dissolve", 1.0f);
+    box.SetPropertyBlock(dissolved);
+    EXPECT_TRUE(IsBackground(Pixel(Draw(view), centreX, centreY), view));
+}
+
+TEST_F(SceneRendererTest, RenderersOfOneMeshAndMaterialShareOneDrawCall) {
+    FrontLight();
+    auto red = Colored("Red", Color::red());
+    auto green = Colored("Green", Color::green());
+    for (int i = 0; i < 6; ++i) {
+        auto& box = Shape(engine::PrimitiveType::Box, {static_cast<float>(i) - 3.0f, 0, 10}, i % 2 ? red : green);
+        engine::MaterialPropertyBlock block;
+        block.SetColor("_EmissionColor", Color(0.1f * i, 0, 0, 1));
+        box.SetPropertyBlock(block);
+    }
+    Shape(engine::PrimitiveType::Sphere, {0, 2, 10}, red);
+    Shape(engine::PrimitiveType::Sphere, {0, 2, -10}, red);  // behind the camera
+
+    Draw(View({0, 0, 0}, {0, 0, 10}));
+    const engine::RenderStats& stats = renderer().stats();
+    EXPECT_EQ(stats.meshMaterialPairs, 3);
+    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_EQ(stats.renderersDrawn, 7);
+    EXPECT_EQ(stats.renderersCulled, 1);
+}
+
+TEST_F(SceneRendererTest, LinesDrawAsRibbonsInTheirColours) {
+    auto& line = Create("Beam").AddComponent<engine::LineRenderer>();
+    line.SetPositions({{-3, 0, 6}, {3, 0, 6}});
+    line.startWidth = line.endWidth = 0.5f;
+    line.startColor = line.endColor = Color::green();
+
+    Color centre = Pixel(Draw(View({0, 0, 0}, {0, 0, 6})), kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.g, 0.9f);
+    EXPECT_LT(centre.r, 0.1f);
+    EXPECT_EQ(renderer().stats().lines, 1);
+}
+
+}  // namespace
