@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +18,9 @@
 #include "engine/rendering/SceneRenderer.h"
 #include "tests/support/SceneFixture.h"
 
+// D-Bus, which SDL's video start-up uses, keeps a buffer it never frees.
+extern "C" inline __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace gloam::testing {
 
 // A display for windowed tests: the one DISPLAY names, or else an Xvfb started for this test process (and
@@ -25,6 +29,7 @@ class TestDisplay {
 public:
     static bool Ensure(std::string& whyNot) {
         static TestDisplay display;
+        PinGraphicsDrivers();
         whyNot = display.failure_;
         return display.failure_.empty();
     }
@@ -35,6 +40,18 @@ public:
     }
 
 private:
+    // The OpenGL libraries stay loaded to the end of the process (SDL would unload them with each window), so
+    // the leak checker still sees what their globals hold.
+    static void PinGraphicsDrivers() {
+        static const bool pinned = [] {
+            for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+                ::dlopen(library, RTLD_NOW | RTLD_NODELETE);
+            }
+            return true;
+        }();
+        (void)pinned;
+    }
+
     TestDisplay() {
         if (const char* name = std::getenv("DISPLAY"); name != nullptr && *name != '\0') return;
         failure_ = StartServer();
