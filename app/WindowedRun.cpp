@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -14,13 +15,14 @@
 #include "engine/platform/PngFile.h"
 #include "engine/platform/Window.h"
 #include "engine/rendering/SceneRenderer.h"
+#include "engine/rendering/Screen.h"
 
 namespace gloam {
 namespace {
 
 constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 
-// Until the scene has a camera, the picture looks down on the world's origin from behind and above.
+// While the scenes have no camera, the picture looks down on the world's origin from behind and above.
 engine::RenderView DefaultView(const engine::Window& window) {
     return engine::RenderView::LookAt({0, 14, -12}, {0, 0, 0}, 50.0f, window.width(), window.height());
 }
@@ -74,17 +76,25 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
 
     engine::Log::ResetErrorCount();
     engine::Application app(AppOptions(options));
+    engine::Screen::SetResolution(window->width(), window->height());
     if (auto failed = BootGame(app, options, out)) return *failed;
     engine::DeviceFeed feed(app.GetService<engine::InputSystem>());
-    engine::SceneRenderer renderer;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    try {
+        renderer = std::make_unique<engine::SceneRenderer>();
+    } catch (const std::runtime_error& e) {
+        out << fmt::format("the scene cannot be drawn: {}\n", e.what());
+        return 1;
+    }
     FramePacer pacer;
     int frames = options.limited ? FramesToRun(options) : -1;
     int shotFailed = 0;
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if (!window->PumpEvents(feed)) break;
+        engine::Screen::SetResolution(window->width(), window->height());
         app.Tick(kFrame);
         window->ApplyCursor(engine::Cursor::Current());
-        renderer.Render(DefaultView(*window));
+        if (!renderer->RenderCameras()) renderer->Render(DefaultView(*window));
         bool last = frame + 1 == frames;
         if (last && !options.screenshot.empty()) shotFailed = WriteScreenshot(*window, options.screenshot, out);
         window->Present();

@@ -1,11 +1,14 @@
 #include "engine/rendering/RenderView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/math/GlmConversions.h"
+#include "engine/rendering/Camera.h"
 
 namespace engine {
 namespace {
@@ -17,6 +20,21 @@ Matrix4x4 FromGlm(const glm::mat4& m) {
 }
 
 }  // namespace
+
+RenderView RenderView::FromCamera(const Camera& camera) {
+    RenderView result;
+    result.view = camera.worldToCameraMatrix();
+    result.projection = camera.projectionMatrix();
+    result.position = camera.transform().position();
+    Rect pixels = camera.pixelRect();
+    result.x = static_cast<int>(std::lround(pixels.x));
+    result.y = static_cast<int>(std::lround(pixels.y));
+    result.width = std::max(static_cast<int>(std::lround(pixels.width)), 1);
+    result.height = std::max(static_cast<int>(std::lround(pixels.height)), 1);
+    result.cullingMask = camera.cullingMask;
+    result.clearColor = camera.renderType == CameraRenderType::Base;
+    return result;
+}
 
 RenderView RenderView::LookAt(Vector3 eye, Vector3 target, float fieldOfView, int width, int height, float nearClip,
                               float farClip) {

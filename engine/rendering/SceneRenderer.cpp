@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/GlProgram.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
@@ -185,8 +186,34 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Render(const RenderView& view) {
     stats_ = RenderStats{};
+    Draw(view);
+}
+
+bool SceneRenderer::RenderCameras() {
+    stats_ = RenderStats{};
+    std::vector<Camera*> bases;
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->renderType == CameraRenderType::Base) bases.push_back(camera);
+    }
+    std::stable_sort(bases.begin(), bases.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* base : bases) {
+        Draw(RenderView::FromCamera(*base));
+        for (const Ref<Camera>& overlay : base->cameraStack) {
+            const Camera* camera = overlay.Get();
+            if (camera == nullptr || !camera->isActiveAndEnabled()) continue;
+            RenderView view = RenderView::FromCamera(*camera);
+            view.clearColor = false;
+            Draw(view);
+        }
+    }
+    return !bases.empty();
+}
+
+void SceneRenderer::Draw(const RenderView& view) {
     Collect(view);
-    glViewport(0, 0, view.width, view.height);
+    glViewport(view.x, view.y, view.width, view.height);
+    glScissor(view.x, view.y, view.width, view.height);
+    glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {
         glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
@@ -194,6 +221,7 @@ void SceneRenderer::Render(const RenderView& view) {
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -232,9 +260,11 @@ void SceneRenderer::Collect(const RenderView& view) {
 }
 
 void SceneRenderer::CollectObject(const GameObject& object, const RenderView& view) {
+    bool shown = LayerMask::Contains(view.cullingMask, object.layer());
     for (const auto& component : object.components()) {
         auto* renderer = dynamic_cast<const Renderer*>(component.get());
         if (renderer != nullptr && renderer->enabled()) {
+            if (!shown) continue;
             if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
                 AddLine(*line, view);
             } else {

@@ -42,6 +42,9 @@ public:
 
     // Clears the viewport as the view says and draws the loaded scenes into it.
     void Render(const RenderView& view);
+    // Draws through every enabled base camera, in rising depth, each followed by the overlays of its stack;
+    // the stats add up over them. False, with nothing drawn, when no camera is enabled.
+    bool RenderCameras();
     const RenderStats& stats() const { return stats_; }
 
 private:
@@ -65,6 +68,7 @@ private:
         Color ambient{0.35f, 0.35f, 0.4f, 1.0f};
     };
 
+    void Draw(const RenderView& view);
     void Collect(const RenderView& view);
     void CollectObject(const class GameObject& object, const RenderView& view);
     void AddMeshRenderer(const Renderer& renderer, const RenderView& view);

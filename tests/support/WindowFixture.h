@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/rendering/RenderView.h"
 #include "engine/rendering/SceneRenderer.h"
+#include "engine/rendering/Screen.h"
 #include "tests/support/SceneFixture.h"
 
 // D-Bus, which SDL's video start-up uses, keeps a buffer it never frees.
@@ -105,6 +106,7 @@ protected:
         window_ = engine::Window::Open(settings, whyNot);
         if (window_ == nullptr) GTEST_SKIP() << "windowed test skipped: " << whyNot;
         renderer_ = std::make_unique<engine::SceneRenderer>();
+        engine::Screen::SetResolution(window_->width(), window_->height());
     }
 
     void TearDown() override {
@@ -123,6 +125,14 @@ protected:
     // Draws the loaded scenes and reads the picture back.
     engine::Picture Draw(const engine::RenderView& view) {
         renderer_->Render(view);
+        return Capture();
+    }
+    // Draws through the scenes' cameras.
+    engine::Picture DrawCameras() {
+        renderer_->RenderCameras();
+        return Capture();
+    }
+    engine::Picture Capture() {
         engine::Picture picture{window_->width(), window_->height(), window_->ReadPixels()};
         window_->Present();
         return picture;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
@@ -106,6 +107,34 @@ TEST_F(SceneRendererTest, RenderersOfOneMeshAndMaterialShareOneDrawCall) {
     EXPECT_EQ(stats.drawCalls, 3);
     EXPECT_EQ(stats.renderersDrawn, 7);
     EXPECT_EQ(stats.renderersCulled, 1);
+}
+
+TEST_F(SceneRendererTest, CamerasDrawTheirLayersAndOverlaysKeepThePictureUnderThem) {
+    FrontLight();
+    Shape(engine::PrimitiveType::Box, {0, 0, 0}, Colored("Red", Color::red()));
+    auto& marker = Shape(engine::PrimitiveType::Box, {0, 0, -3}, Colored("Green", Color::green()));
+    marker.transform().SetLocalScale({0.2f, 0.2f, 0.2f});
+    marker.gameObject().SetLayer(5);
+
+    engine::GameObject& eye = Create("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().SetPosition({0, 0, -5});
+    auto& main = eye.AddComponent<engine::Camera>();
+    main.cullingMask = engine::LayerMask::Everything() & ~(1 << 5);
+    engine::GameObject& overlayEye = Create("Overlay Camera");
+    overlayEye.transform().SetPosition({0, 0, -5});
+    auto& overlay = overlayEye.AddComponent<engine::Camera>();
+    overlay.renderType = engine::CameraRenderType::Overlay;
+    overlay.cullingMask = 1 << 5;
+
+    engine::Picture alone = DrawCameras();
+    EXPECT_TRUE(IsRed(Pixel(alone, kWidth / 2, kHeight / 2))) << "the main camera leaves out layer 5";
+    main.cameraStack.emplace_back(&overlay);
+    engine::Picture stacked = DrawCameras();
+    Color centre = Pixel(stacked, kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.g, 0.6f);
+    EXPECT_LT(centre.r, 0.2f);
+    EXPECT_TRUE(IsRed(Pixel(stacked, kWidth / 2 + 17, kHeight / 2))) << "the overlay keeps the picture around it";
 }
 
 TEST_F(SceneRendererTest, LinesDrawAsRibbonsInTheirColours) {
