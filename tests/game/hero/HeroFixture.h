@@ -102,6 +102,9 @@ protected:
         level.failureConditions = {&Create("HeroDeath").AddComponent<PlayerCharacterDeathCondition>()};
     }
 
+    // More weapons for the hero's attack manager, which takes its weapons when it is made.
+    virtual void AddAttacks(engine::Transform& /*attacks*/) {}
+
     PlayerCharacter& MakeHero(engine::Vector3 position = {}) {
         engine::GameObject& root = Create("Hero");
         root.tag = "Player";
@@ -125,6 +128,7 @@ protected:
         alternate = &engine::GameObject::Create("Alternate", attacks.transform()).AddComponent<TestAlternate>();
         ranged = &engine::GameObject::Create("Gun", attacks.transform()).AddComponent<TestRanged>();
         ranged->maxRange = 10.0f;
+        AddAttacks(attacks.transform());
         auto& manager = attacks.AddComponent<PlayerAttacksManager>();
 
         auto& targeting = engine::GameObject::Create("Targeting", root.transform()).AddComponent<TargetingModulePlayer>();
