@@ -22,6 +22,7 @@ void Navigation::Reflect(Fields<Navigation>& fields) {
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;
+    ++interactableSwitches_;
     // A control switched off while focused gives the focus up.
     if (!interactable && hasSelection_ && EventSystem::Current().currentSelectedGameObject() == &gameObject()) {
         EventSystem::Current().SetSelectedGameObject(nullptr);

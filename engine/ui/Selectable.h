@@ -31,6 +31,9 @@ public:
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
+    // Counts calls of SetInteractable, so a timer that switched a control off can tell whether anyone else
+    // switched it since.
+    int interactableSwitches() const { return interactableSwitches_; }
     // Interactable itself and under every canvas group above it.
     bool IsInteractable() const;
 
@@ -73,6 +76,7 @@ private:
     static inline std::vector<Ref<Selectable>> enabled_;
 
     bool interactable_ = true;
+    int interactableSwitches_ = 0;
     bool isPointerInside_ = false;
     bool isPointerDown_ = false;
     bool hasSelection_ = false;
