@@ -4,13 +4,14 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/BreakableObject.h"
 #include "game/combat/Character.h"
+#include "game/enemies/IEnemy.h"
 #include "game/foundation/EventManager.h"
 
 namespace gloam {
 
 void TargetingModuleBase::Start() {
     SetCurrentFocus(nullptr);
-    _enemies.clear();
+    ClearCandidates();
 }
 
 void TargetingModuleBase::Update() {
@@ -73,12 +74,34 @@ bool TargetingModuleBase::KeepsSight(const Character& viewer, const engine::Game
     return collider != nullptr && (retargetingIgnoreLayer & (1 << collider->gameObject().layer())) != 0;
 }
 
-float TargetingModuleBase::TargetHeight(const engine::GameObject& target) {
-    if (const auto* breakable = target.GetComponent<BreakableObject>()) return breakable->ObjectHeight();
-    if (const auto* character = target.GetComponent<Character>()) {
-        return character->AgentHeight() * target.transform().localScale().y;
+float TargetingModuleBase::Candidate::Height() const {
+    if (const BreakableObject* obstacle = breakable.Get()) return obstacle->ObjectHeight();
+    const Character* unit = character.Get();
+    return unit != nullptr ? unit->AgentHeight() * unit->transform().localScale().y : 0.0f;
+}
+
+const TargetingModuleBase::Candidate* TargetingModuleBase::CandidateOf(const engine::GameObject& object) const {
+    for (const Candidate& candidate : candidates_) {
+        if (candidate.object.Get() == &object) return &candidate;
     }
-    return 0.0f;
+    return nullptr;
+}
+
+void TargetingModuleBase::AddCandidate(engine::GameObject& object) {
+    const engine::Ref<engine::GameObject> ref(&object);
+    auto [entry, added] = known_.try_emplace(ref.ToId());
+    if (added || !entry->second.object) {
+        Character* unit = object.GetComponent<Character>();
+        entry->second = {ref, unit, unit != nullptr && dynamic_cast<IEnemy*>(unit) != nullptr, object.GetComponent<BreakableObject>()};
+    }
+    candidates_.push_back(entry->second);
+    _enemies.push_back(ref);
+}
+
+void TargetingModuleBase::ClearCandidates() {
+    _enemies.clear();
+    candidates_.clear();
+    std::erase_if(known_, [](const auto& entry) { return !entry.second.object; });
 }
 
 void TargetingModuleBase::RaiseEnemyFocused(engine::GameObject* focusObject) {

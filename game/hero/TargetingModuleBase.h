@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -13,6 +15,7 @@
 
 namespace gloam {
 
+class BreakableObject;
 class Character;
 class UserMeleeAttack;
 
@@ -70,6 +73,22 @@ public:
     // The candidates of the last search.
     const std::vector<engine::Ref<engine::GameObject>>& Candidates() const { return _enemies; }
 
+    struct Candidate;
+    // The last search's entry for the object; none when it was no candidate.
+    const Candidate* CandidateOf(const engine::GameObject& object) const;
+
+    // A candidate with its components, looked up once per search.
+    struct Candidate {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<Character> character;
+        bool isEnemy = false;
+        engine::Ref<BreakableObject> breakable;
+
+        Character* Enemy() const { return isEnemy ? character.Get() : nullptr; }
+        // A breakable's ObjectHeight, or an enemy's agent height × its vertical scale.
+        float Height() const;
+    };
+
     void Start() override;
     void Update() override;
     void OnEnable() override { HookToEvents(); }
@@ -91,14 +110,19 @@ protected:
     bool LineOfSight(const Character& viewer, const engine::GameObject& target, float targetHeight, float length) const;
     // The first hit of that cast lies on a retargetingIgnoreLayer layer.
     bool KeepsSight(const Character& viewer, const engine::GameObject& target, float targetHeight, float length) const;
-    // A breakable's ObjectHeight, or an enemy's agent height × its vertical scale.
-    static float TargetHeight(const engine::GameObject& target);
     void RaiseEnemyFocused(engine::GameObject* focusObject);
+    void ClearCandidates();
+    void AddCandidate(engine::GameObject& object);
 
     std::vector<engine::Ref<engine::GameObject>> _enemies;
+    // Beside _enemies, in the same order.
+    std::vector<Candidate> candidates_;
     std::shared_ptr<Focus> _currentFocus;
 
 private:
+    // Component look-ups by object, kept across searches: a search sees the same objects frame after frame.
+    std::unordered_map<std::uint64_t, Candidate> known_;
+
     bool Cast(const Character& viewer, const engine::GameObject& target, float targetHeight, float length,
               engine::RaycastHit& hit) const;
 };

@@ -33,14 +33,14 @@ float TargetingModuleGhostSummon::AllyRange() const {
 }
 
 void TargetingModuleGhostSummon::PopulatePotentialTargets(UserMeleeAttack*) {
-    _enemies.clear();
+    ClearCandidates();
     const Character* npc = _npc.Get();
     if (npc == nullptr) return;
     const float range = AllyRange();
     for (std::string_view tag : {"Enemy", "Boss"}) {
         for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
             if (engine::Vector3::Distance(object->transform().position(), npc->transform().position()) < range) {
-                _enemies.emplace_back(object);
+                AddCandidate(*object);
             }
         }
     }
@@ -64,13 +64,13 @@ void TargetingModuleGhostSummon::UpdateClosestEnemy() {
     engine::GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     float bestHeight = 0.0f;
-    for (const auto& candidate : _enemies) {
-        engine::GameObject* object = candidate.Get();
-        Character* enemy = object != nullptr ? TargetingModulePlayer::EnemyOf(*object) : nullptr;
+    for (const Candidate& candidate : candidates_) {
+        engine::GameObject* object = candidate.object.Get();
+        Character* enemy = object != nullptr ? candidate.Enemy() : nullptr;
         if (enemy == nullptr || enemy->IsDead()) continue;
         const float d = engine::Vector3::Distance(object->transform().position(), npc->transform().position());
         if (best != nullptr && !(d < bestDistance)) continue;
-        const float h = TargetHeight(*object);
+        const float h = candidate.Height();
         if (!LineOfSight(*npc, *object, h, d + 1.0f)) continue;
         best = object;
         bestDistance = d;

@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/combat/BreakableObject.h"
 #include "game/enemies/IEnemy.h"
 #include "game/foundation/EventManager.h"
@@ -16,10 +19,34 @@ namespace {
 
 constexpr float kPushedReachFactor = 5.0f;
 
-void AddTagged(std::vector<engine::Ref<engine::GameObject>>& into, std::string_view tag, engine::Vector3 from, float range) {
-    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
-        if (engine::Vector3::Distance(object->transform().position(), from) < range) into.emplace_back(object);
-    }
+// The active objects tagged "Enemy", "Boss" and "BreakableObstacles", each list in hierarchy order, from one
+// walk over the loaded scenes.
+struct Tagged {
+    std::vector<engine::GameObject*> enemies;
+    std::vector<engine::GameObject*> bosses;
+    std::vector<engine::GameObject*> breakables;
+};
+
+Tagged FindTagged() {
+    Tagged found;
+    engine::Application::Current().sceneManager().ForEachLoadedScene([&found](const engine::Scene& scene) {
+        for (engine::GameObject* root : scene.GetRootGameObjects()) {
+            root->VisitHierarchy(
+                [&found](const engine::GameObject& object) {
+                    auto* live = const_cast<engine::GameObject*>(&object);
+                    if (object.CompareTag("Enemy")) {
+                        found.enemies.push_back(live);
+                    } else if (object.CompareTag("Boss")) {
+                        found.bosses.push_back(live);
+                    } else if (object.CompareTag("BreakableObstacles")) {
+                        found.breakables.push_back(live);
+                    }
+                    return true;
+                },
+                false);
+        }
+    });
+    return found;
 }
 
 }  // namespace
@@ -68,22 +95,27 @@ void TargetingModulePlayer::Update() {
 
 void TargetingModulePlayer::PopulatePotentialTargets(UserMeleeAttack* melee) {
     PlayerCharacter* hero = _player.Get();
-    _enemies.clear();
+    ClearCandidates();
     if (hero == nullptr) return;
     const engine::Vector3 from = hero->transform().position();
     const float range = hero->MaxRange();
-    AddTagged(_enemies, "Enemy", from, range);
-    AddTagged(_enemies, "Boss", from, range);
-    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("BreakableObstacles")) {
+    const Tagged tagged = FindTagged();
+    for (const auto* list : {&tagged.enemies, &tagged.bosses}) {
+        for (engine::GameObject* object : *list) {
+            if (engine::Vector3::Distance(object->transform().position(), from) < range) AddCandidate(*object);
+        }
+    }
+    const float meleeReach = melee != nullptr ? melee->MeleeRange() : 0.0f;
+    for (engine::GameObject* object : tagged.breakables) {
         const auto* breakable = object->GetComponent<BreakableObject>();
         if (breakable == nullptr) continue;
         float limit = 0.0f;
         if (breakable->targetableBy == BreakableObject::TargetableBy::MeleeOnly) {
-            limit = melee != nullptr ? melee->MeleeRange() : 0.0f;
+            limit = meleeReach;
         } else if (breakable->targetableBy == BreakableObject::TargetableBy::RangedAndMelee) {
             limit = range;
         }
-        if (limit > engine::Vector3::Distance(object->transform().position(), from)) _enemies.emplace_back(object);
+        if (limit > engine::Vector3::Distance(object->transform().position(), from)) AddCandidate(*object);
     }
 }
 
@@ -114,17 +146,17 @@ void TargetingModulePlayer::UpdateClosestEnemy() {
     float bestDistance = std::numeric_limits<float>::max();
     float bestHeight = 0.0f;
     bool breakable = false;
-    for (const auto& candidate : _enemies) {
-        engine::GameObject* object = candidate.Get();
+    for (const Candidate& candidate : candidates_) {
+        engine::GameObject* object = candidate.object.Get();
         if (object == nullptr) continue;
-        Character* enemy = EnemyOf(*object);
-        const auto* obstacle = object->GetComponent<BreakableObject>();
+        Character* enemy = candidate.Enemy();
+        const BreakableObject* obstacle = candidate.breakable.Get();
         if (enemy == nullptr && obstacle == nullptr) continue;
         if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) continue;
         if (enemy == nullptr && obstacle->targetableBy == BreakableObject::TargetableBy::MeleeOnly) continue;
         const float d = engine::Vector3::Distance(object->transform().position(), from);
         if (best != nullptr && !(d < bestDistance)) continue;
-        const float h = TargetHeight(*object);
+        const float h = candidate.Height();
         if (!LineOfSight(*hero, *object, h, d + 1.0f)) continue;
         best = object;
         bestDistance = d;
@@ -132,10 +164,10 @@ void TargetingModulePlayer::UpdateClosestEnemy() {
         breakable = enemy == nullptr;
     }
     const float reach = melee == nullptr ? 0.0f : best == nullptr ? melee->MeleeRange() : melee->MeleeRangeForObstacles();
-    for (const auto& candidate : _enemies) {
-        engine::GameObject* object = candidate.Get();
-        const auto* obstacle = object != nullptr ? object->GetComponent<BreakableObject>() : nullptr;
-        if (obstacle == nullptr || obstacle->targetableBy != BreakableObject::TargetableBy::MeleeOnly) continue;
+    for (const Candidate& candidate : candidates_) {
+        engine::GameObject* object = candidate.object.Get();
+        const BreakableObject* obstacle = candidate.breakable.Get();
+        if (object == nullptr || obstacle == nullptr || obstacle->targetableBy != BreakableObject::TargetableBy::MeleeOnly) continue;
         const float d = engine::Vector3::Distance(object->transform().position(), from);
         if (!obstacle->TargetableByPlayer || d > reach || obstacle->IsBroken()) continue;
         if (best != nullptr && !(d < bestDistance)) continue;
@@ -157,13 +189,13 @@ std::vector<engine::Ref<engine::GameObject>> TargetingModulePlayer::CheckMeleeHi
     if (hero == nullptr) return hits;
     const engine::Vector3 from = hero->transform().position();
     const engine::Vector3 forward = hero->transform().forward();
-    for (const auto& candidate : _enemies) {
-        engine::GameObject* object = candidate.Get();
+    for (const Candidate& candidate : candidates_) {
+        engine::GameObject* object = candidate.object.Get();
         if (object == nullptr) continue;
         const engine::Vector3 offset = object->transform().position() - from;
-        const auto* character = object->GetComponent<Character>();
+        const Character* character = candidate.character.Get();
         const float reach = character != nullptr && character->PushbackActive ? meleeRange * kPushedReachFactor : meleeRange;
-        if (offset.magnitude() > reach) continue;
+        if (offset.sqrMagnitude() > reach * reach) continue;
         const engine::Vector3 flat(offset.x, 0.0f, offset.z);
         if (engine::Vector3::Angle(forward, flat) <= meleeAngle / 2.0f) hits.emplace_back(object);
     }

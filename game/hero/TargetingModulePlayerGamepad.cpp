@@ -33,13 +33,13 @@ void TargetingModulePlayerGamepad::UpdateClosestEnemy() {
     Pick wide;
     const engine::Vector3 from = hero->transform().position();
     const float sightLength = hero->MaxRange() + 1.0f;
-    for (const auto& candidate : _enemies) {
-        engine::GameObject* object = candidate.Get();
+    for (const Candidate& candidate : candidates_) {
+        engine::GameObject* object = candidate.object.Get();
         if (object == nullptr) continue;
-        Character* enemy = EnemyOf(*object);
-        if (enemy == nullptr && object->GetComponent<BreakableObject>() == nullptr) continue;
+        Character* enemy = candidate.Enemy();
+        if (enemy == nullptr && !candidate.breakable) continue;
         if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) continue;
-        const float h = TargetHeight(*object);
+        const float h = candidate.Height();
         const engine::Vector3 to = object->transform().position();
         const float d = engine::Vector3::Distance(to, from);
         const engine::Vector3 direction(to.x - from.x, to.y + h / 2.0f - (from.y + hero->AgentHeight() / 2.0f), to.z - from.z);

@@ -52,24 +52,26 @@ void TargetingModulePlayerMouseAndKeyboard::UpdateClosestEnemy() {
     engine::GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     float bestHeight = 0.0f;
+    bool bestBreakable = false;
     const float sightLength = hero->MaxRange() + 1.0f;
-    for (const auto& candidate : _enemies) {
-        engine::GameObject* object = candidate.Get();
+    for (const Candidate& candidate : candidates_) {
+        engine::GameObject* object = candidate.object.Get();
         if (object == nullptr) continue;
-        Character* enemy = EnemyOf(*object);
-        if (enemy == nullptr && object->GetComponent<BreakableObject>() == nullptr) continue;
+        Character* enemy = candidate.Enemy();
+        if (enemy == nullptr && !candidate.breakable) continue;
         if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) continue;
         const float d = engine::Vector3::Distance(ground.point, object->transform().position());
         if (d >= mouseLockOnDistance || (best != nullptr && !(d < bestDistance))) continue;
-        const float h = TargetHeight(*object);
+        const float h = candidate.Height();
         if (!LineOfSight(*hero, *object, h, sightLength)) continue;
         best = object;
         bestDistance = d;
         bestHeight = h;
+        bestBreakable = enemy == nullptr;
     }
     engine::GameObject* current = _currentFocus != nullptr ? _currentFocus->FocusObject() : nullptr;
     if (best != current) {
-        const bool breakable = best != nullptr && EnemyOf(*best) == nullptr;
+        const bool breakable = bestBreakable;
         SetCurrentFocus(best != nullptr ? std::make_shared<Focus>(best, bestDistance, bestHeight, breakable) : nullptr);
         RaiseEnemyFocused(best);
     }

@@ -103,13 +103,16 @@ void UserMeleeAttack::PerformAttack(bool tripleSlash, bool lastHitInCombo) {
         engine::GameObject* object = hit.Get();
         if (object == nullptr) continue;
         auto copy = std::make_shared<Damage>(*dmg);
-        if (gloam::Character* enemy = TargetingModulePlayer::EnemyOf(*object)) {
+        const TargetingModuleBase::Candidate* candidate = targeting->CandidateOf(*object);
+        gloam::Character* enemy = candidate != nullptr ? candidate->Enemy() : TargetingModulePlayer::EnemyOf(*object);
+        if (enemy != nullptr) {
             // An evading or invulnerable enemy is skipped whole, breakable part included.
             if (enemy->DidEvade() || enemy->Invulnerable) continue;
             HitEnemy(*enemy, copy, tripleSlash, lastHitInCombo);
             ++enemiesHit;
         }
-        if (auto* breakable = object->GetComponent<BreakableObject>()) {
+        BreakableObject* breakable = candidate != nullptr ? candidate->breakable.Get() : object->GetComponent<BreakableObject>();
+        if (breakable != nullptr) {
             SpawnImpact(meleeObstacleImpactParticles.Get(), object->transform().position());
             breakable->TakeDamage(copy);
         }
@@ -138,7 +141,9 @@ void UserMeleeAttack::HitEnemy(gloam::Character& enemy, const std::shared_ptr<Da
         enemy.debuffs->Add(slow);
         push.reset();
     }
-    const Shield* shield = enemy.GetComponentInChildren<Shield>();
+    // The character keeps the shield of its own object; one on a child is looked for only when there are children.
+    const Shield* shield = enemy.CharacterShield();
+    if (shield == nullptr && enemy.transform().childCount() > 0) shield = enemy.GetComponentInChildren<Shield>();
     SpawnImpact(shield != nullptr && shield->ShieldAmount() > 0.0f ? meleeShieldImpactParticles.Get() : meleeImpactParticles.Get(),
                 enemy.transform().position());
     enemy.TakeDamage(copy, push, XpGainModifier());

@@ -1,0 +1,161 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/enemies/TargetCharacter.h"
+#include "game/foundation/EventManager.h"
+#include "game/hero/PlayerAttacksManager.h"
+#include "game/hero/PlayerCharacter.h"
+#include "game/hero/TargetingModuleBase.h"
+#include "game/hero/UserMeleeAttack.h"
+#include "game/progression/PlayerState.h"
+
+namespace {
+
+constexpr int kEnemies = 30;
+constexpr int kSightMask = 8449;
+constexpr float kReach = 2.5f;
+constexpr float kArc = 120.0f;
+constexpr float kToughness = 1e5f;
+
+// The shipped hero at the origin looking along +z, with 30 enemies on a spiral of radius 1.5 to 9 around it
+// (a few inside the swing's reach and arc), healed every 64 frames so that none dies.
+struct HeroField {
+    std::unique_ptr<engine::Application> app;
+    gloam::PlayerCharacter* hero = nullptr;
+    gloam::TargetingModuleBase* module = nullptr;
+    gloam::UserMeleeAttack* sword = nullptr;
+    std::vector<gloam::TargetCharacter*> enemies;
+
+    HeroField() {
+        engine::ApplicationOptions options;
+        options.contentPath = GLOAM_SOURCE_DIR "/content";
+        app = std::make_unique<engine::Application>(options);
+        engine::GameObject::Create("EventManager").AddComponent<gloam::EventManager>();
+        engine::GameObject::Create("PlayerState").AddComponent<gloam::PlayerState>();
+        engine::GameObject& floor = engine::GameObject::Create("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::NavMeshGeometry>().SetBox({}, {30, 1, 30});
+        engine::GameObject::Create("Surface").AddComponent<engine::NavMeshSurface>().BuildNavMesh();
+        engine::GameObject& prefab = app->GetService<engine::AssetDatabase>().LoadPrefab("prefabs/Hero");
+        hero = engine::Instantiate(prefab).GetComponent<gloam::PlayerCharacter>();
+        for (int i = 0; i < kEnemies; ++i) {
+            const float angle = static_cast<float>(i) * 2.39996f;  // golden-angle spiral
+            const float radius = 1.5f + 7.5f * static_cast<float>(i) / kEnemies;
+            engine::GameObject& object = engine::GameObject::Create("Enemy");
+            object.tag = "Enemy";
+            object.SetLayer(8);
+            object.transform().SetPosition({radius * std::sin(angle), 0, radius * std::cos(angle)});
+            auto& collider = object.AddComponent<engine::SphereCollider>();
+            collider.SetCenter({0, 0.8f, 0});
+            collider.SetIsTrigger(true);
+            auto& enemy = object.AddComponent<gloam::TargetCharacter>();
+            enemy.hitPoints = gloam::PointsWithUIStat("HitPoints", kToughness);
+            enemies.push_back(&enemy);
+        }
+        app->Tick();
+        app->Tick();
+        module = hero->ActiveTargetingModule();
+        sword = hero->attackManager->GetActiveMelee();
+        // No critical rolls: each one logs a line.
+        sword->criticalChance.baseValue = 0.0f;
+        sword->criticalChance.OnAfterLoad();
+    }
+
+    // Heals every 64 frames, and counts the hits taken, to show both sides do the same work.
+    void Frame() {
+        if ((++frames & 63) != 0) return;
+        for (gloam::TargetCharacter* enemy : enemies) {
+            hitsTaken += static_cast<long>(std::lround((kToughness - enemy->hitPoints.currentValue()) / 10.0f));
+            enemy->hitPoints.SetCurrentValue(kToughness);
+        }
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["hits/frame"] = static_cast<double>(hitsTaken) / static_cast<double>(frames & ~63L);
+    }
+
+    long frames = 0;
+    long hitsTaken = 0;
+};
+
+// The hero's work in one frame: a full targeting search and one swing with its hits.
+void BM_HeroFrame(benchmark::State& state) {
+    HeroField field;
+    for (auto _ : state) {
+        field.module->FocusDirty = true;
+        field.module->UpdateClosestEnemy();
+        field.sword->PerformAttack(false, false);
+        benchmark::DoNotOptimize(field.module->CurrentFocus());
+        field.Frame();
+    }
+    field.Report(state);
+}
+BENCHMARK(BM_HeroFrame);
+
+// The same physics work issued directly: the sight casts the search makes (one per enemy that could still
+// beat the best so far), and the swing's reach and arc as one overlap query.
+void DirectQueries(HeroField& field, std::array<engine::Ref<engine::Collider>, 64>& buffer, bool hit) {
+    const engine::Vector3 from = field.hero->transform().position();
+    const float fireHeight = field.hero->FirePosition()->position().y;
+    const float middle = field.hero->AgentHeight() / 2.0f;
+    float best = std::numeric_limits<float>::max();
+    engine::RaycastHit sight;
+    for (gloam::TargetCharacter* enemy : field.enemies) {
+        const engine::Vector3 to = enemy->transform().position();
+        const float d = engine::Vector3::Distance(to, from);
+        if (!(d < best) || d >= 2.5f) continue;
+        const engine::Vector3 direction(to.x - from.x, to.y + enemy->AgentHeight() / 2.0f - (from.y + middle), to.z - from.z);
+        if (engine::Physics::SphereCast({from.x, fireHeight, from.z}, 0.3f, direction.normalized(), sight, d + 1.0f, kSightMask) &&
+            sight.collider.Get() != nullptr && &sight.collider->gameObject() == &enemy->gameObject()) {
+            best = d;
+        }
+    }
+    const int count = engine::Physics::OverlapSphereNonAlloc(from, kReach, buffer, 1 << 8);
+    const engine::Vector3 forward = field.hero->transform().forward();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& object = buffer[static_cast<std::size_t>(i)]->gameObject();
+        engine::Vector3 offset = object.transform().position() - from;
+        if (offset.magnitude() > kReach) continue;
+        offset.y = 0.0f;
+        if (engine::Vector3::Angle(forward, offset) > kArc / 2.0f || !hit) continue;
+        auto* enemy = object.GetComponent<gloam::TargetCharacter>();
+        enemy->TakeDamage(std::make_shared<gloam::Damage>(10.0f), std::nullopt, 1.0f);
+    }
+    benchmark::DoNotOptimize(best);
+}
+
+void BM_DirectQueries(benchmark::State& state) {
+    HeroField field;
+    std::array<engine::Ref<engine::Collider>, 64> buffer;
+    for (auto _ : state) {
+        DirectQueries(field, buffer, false);
+        field.Frame();
+    }
+}
+BENCHMARK(BM_DirectQueries);
+
+// The same, with the same hits dealt through the damage pipeline: what the hero's own code adds on top.
+void BM_DirectQueriesAndHits(benchmark::State& state) {
+    HeroField field;
+    std::array<engine::Ref<engine::Collider>, 64> buffer;
+    for (auto _ : state) {
+        DirectQueries(field, buffer, true);
+        field.Frame();
+    }
+    field.Report(state);
+}
+BENCHMARK(BM_DirectQueriesAndHits);
+
+}  // namespace
