@@ -24,6 +24,9 @@
 #include "game/hero/UserAlternateAttack.h"
 #include "game/hero/UserRangedAttack.h"
 #include "game/hero/UserMeleeAttackBasicSword.h"
+#include "game/hero/UserMeleeAttackFireSword.h"
+#include "game/hero/UserMeleeAttackLifestealSword.h"
+#include "game/hero/UserMeleeAttackStormSword.h"
 #include "game/input/IPlayerInputHandler.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/PlayerCharacterDeathCondition.h"
@@ -105,6 +108,21 @@ protected:
     // More weapons for the hero's attack manager, which takes its weapons when it is made.
     virtual void AddAttacks(engine::Transform& /*attacks*/) {}
 
+    // Reach 3, arc 90°, exactly 10 a hit, no critical hits.
+    template <class T>
+    static T& MakeSword(std::string name, engine::GameObject& attacks, int id) {
+        T& made = engine::GameObject::Create(std::move(name), attacks.transform()).AddComponent<T>();
+        made.AttackID = id;
+        made.maxRange = 3.0f;
+        made.meleeAngle = 90.0f;
+        made.attackConfirmationDelay = 0.25f;
+        made.criticalChance.baseValue = 0.0f;
+        made.userDamage.baseValue.singleValue = 10.0f;
+        made.userDamage.baseValue.lowMultiplier = 1.0f;
+        made.userDamage.baseValue.highMultiplier = 1.0f;
+        return made;
+    }
+
     PlayerCharacter& MakeHero(engine::Vector3 position = {}) {
         engine::GameObject& root = Create("Hero");
         root.tag = "Player";
@@ -117,14 +135,10 @@ protected:
         model.AddComponent<RootMotionHandler>();
 
         engine::GameObject& attacks = engine::GameObject::Create("Attacks", root.transform());
-        sword = &engine::GameObject::Create("Sword", attacks.transform()).AddComponent<UserMeleeAttackBasicSword>();
-        sword->maxRange = 3.0f;
-        sword->meleeAngle = 90.0f;
-        sword->attackConfirmationDelay = 0.25f;
-        sword->criticalChance.baseValue = 0.0f;
-        sword->userDamage.baseValue.singleValue = 10.0f;
-        sword->userDamage.baseValue.lowMultiplier = 1.0f;
-        sword->userDamage.baseValue.highMultiplier = 1.0f;
+        sword = &MakeSword<UserMeleeAttackBasicSword>("Sword", attacks, 0);
+        fireSword = &MakeSword<UserMeleeAttackFireSword>("FireSword", attacks, 1);
+        lifestealSword = &MakeSword<UserMeleeAttackLifestealSword>("LifestealSword", attacks, 2);
+        stormSword = &MakeSword<UserMeleeAttackStormSword>("StormSword", attacks, 3);
         alternate = &engine::GameObject::Create("Alternate", attacks.transform()).AddComponent<TestAlternate>();
         ranged = &engine::GameObject::Create("Gun", attacks.transform()).AddComponent<TestRanged>();
         ranged->maxRange = 10.0f;
@@ -195,6 +209,9 @@ protected:
 
     PlayerState* playerState = nullptr;
     UserMeleeAttackBasicSword* sword = nullptr;
+    UserMeleeAttackFireSword* fireSword = nullptr;
+    UserMeleeAttackLifestealSword* lifestealSword = nullptr;
+    UserMeleeAttackStormSword* stormSword = nullptr;
     TestAlternate* alternate = nullptr;
     TestRanged* ranged = nullptr;
     ScriptedInput* input = nullptr;
