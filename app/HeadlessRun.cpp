@@ -17,6 +17,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/UIDump.h"
 #include "game/Game.h"
 
 namespace gloam {
@@ -60,6 +62,7 @@ int FinishRun(const HeadlessRunOptions& options, std::ostream& out) {
     int errors = engine::Log::ErrorCount();
     out << fmt::format("frames: {}\ngame seconds: {:.3f}\nerrors: {}\n", engine::Time::frameCount(),
                        engine::Time::time(), errors);
+    if (options.dumpUi) out << engine::UIDump::Write(engine::Application::Current().GetService<engine::CanvasRegistry>());
     return errors > 0 && !options.keepGoing ? 1 : 0;
 }
 

@@ -21,6 +21,8 @@ struct HeadlessRunOptions {
     std::string contentDir;
     std::string version;
     bool keepGoing = false;
+    // Print the visible UI tree after the summary.
+    bool dumpUi = false;
     // With a window: its size, and a picture of the last frame to write (none when empty). `frames` or
     // `seconds` end a windowed run only when `limited`; otherwise it runs until the window closes.
     bool window = false;
@@ -35,7 +37,7 @@ engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options);
 std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out);
 // The frames `frames` or `seconds` ask for.
 int FramesToRun(const HeadlessRunOptions& options);
-// Prints the run's summary; returns the exit code.
+// Prints the run's summary (and the UI tree when asked); returns the exit code.
 int FinishRun(const HeadlessRunOptions& options, std::ostream& out);
 
 // Boots the game without a window at a fixed frame time; returns the process exit code.

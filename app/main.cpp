@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.contentDir, "Directory of the game's content (scenes, prefabs, assets)");
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
+    cli.add_flag("--dump-ui", options.dumpUi, "Print the visible UI tree at the end of the run");
     cli.add_flag("--headless", headless, "Run without a window even when a display is available");
     cli.add_option("--window", windowSize, "Window size in pixels, as WxH (default 1280x720)")
         ->check([&](const std::string& text) {
