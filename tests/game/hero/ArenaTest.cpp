@@ -13,6 +13,7 @@
 #include "game/hero/PlayerCharacter.h"
 #include "game/hero/TargetingModuleBase.h"
 #include "game/hero/UserMeleeAttack.h"
+#include "game/input/JoystickBounceCorrectionProcessor.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/SceneFixture.h"
 
@@ -25,6 +26,7 @@ class ArenaTest : public SceneFixture {
 protected:
     ArenaTest() : SceneFixture(1234, GLOAM_SOURCE_DIR "/content") {
         engine::Time::SetFixedDeltaTime(kFrame);
+        JoystickBounceCorrectionProcessor::Initialize();  // the arena's input manager reads the input document
         LoadScene(3, "HeroArena", [](engine::Scene& scene) { engine::SceneLoader::BuildFromFile(scene, "scenes/test/HeroArena"); });
         StepFrames(2);
         hero = engine::FindObjectOfType<PlayerCharacter>();
@@ -66,7 +68,8 @@ TEST_F(ArenaTest, TheShippedHeroSwingsAtWhatIsInItsArc) {
     EXPECT_FLOAT_EQ(HitPoints("FarCrate"), 30);
     EXPECT_EQ(events.Count(EventManager::PlayerDamageInflicted), 1);
     EXPECT_EQ(events.Count(EventManager::OnPlayerCharacterAttackEnded), 1);
-    EXPECT_EQ(manager.GetPerformingAttack(), nullptr);
+    // Standing, stick untouched, enemies in reach: the touch handler lets the hero auto-attack again.
+    EXPECT_EQ(manager.GetPerformingAttack(), manager.GetActiveMelee());
 }
 
 TEST_F(ArenaTest, TheShippedRollMovesTheHeroAndEnds) {

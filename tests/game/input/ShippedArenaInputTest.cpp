@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Touchscreen.h"
+#include "engine/rendering/Camera.h"
+#include "game/camera/CameraMovement.h"
+#include "game/hero/PlayerCharacter.h"
+#include "game/input/GameJoystick.h"
+#include "game/input/JoystickBounceCorrectionProcessor.h"
+#include "game/input/PlayerInputHandler.h"
+#include "tests/support/SceneFixture.h"
+
+namespace gloam::testing {
+namespace {
+
+// The shipped hero prefab, camera rig and touch joystick in the shipped test arena.
+class ShippedArenaInputTest : public SceneFixture {
+protected:
+    ShippedArenaInputTest() : SceneFixture(1234, GLOAM_SOURCE_DIR "/content") {
+        engine::Time::SetFixedDeltaTime(kFrame);
+        JoystickBounceCorrectionProcessor::Initialize();
+        LoadScene(3, "HeroArena", [](engine::Scene& scene) { engine::SceneLoader::BuildFromFile(scene, "scenes/test/HeroArena"); });
+        StepFrames(2);
+        hero = engine::FindObjectOfType<PlayerCharacter>();
+    }
+
+    void TearDown() override {
+        for (const std::string& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << "logged: " << line;
+    }
+
+    engine::Touchscreen& touchscreen = app().GetService<engine::InputSystem>().AddDevice<engine::Touchscreen>();
+    PlayerCharacter* hero = nullptr;
+};
+
+TEST_F(ShippedArenaInputTest, TheTouchJoystickWalksTheShippedHeroAndTheRigFollows) {
+    ASSERT_NE(hero, nullptr);
+    auto* touch = dynamic_cast<PlayerInputHandler*>(hero->ActiveInputHandler());
+    ASSERT_NE(touch, nullptr);
+    ASSERT_NE(touch->joystick(), nullptr);
+    EXPECT_TRUE(touch->joystick()->CompareTag("Joystick"));
+    auto* rig = engine::FindObjectOfType<CameraMovement>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(engine::Camera::main()->cameraStack.size(), 1u);
+    engine::Vector3 rigStart = rig->transform().position();
+
+    touchscreen.BeginTouch(1, {300, 300});
+    StepSeconds(0.2f);
+    touchscreen.MoveTouch(1, {300, 420});  // up on the stick: away from the camera, +z
+    StepSeconds(1.0f);
+    EXPECT_GT(touch->LastMoveInputVector().z, 0.9f);
+    EXPECT_GT(hero->transform().position().z, 1.0f);
+    touchscreen.EndTouch(1);
+    StepSeconds(2.0f);
+    EXPECT_GT(engine::Vector3::Distance(rig->transform().position(), rigStart), 0.2f);
+    EXPECT_LT(engine::Vector3::Distance(rig->transform().position(), rig->focusPosition()), 0.05f);
+}
+
+}  // namespace
+}  // namespace gloam::testing
