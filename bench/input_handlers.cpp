@@ -129,14 +129,12 @@ void BM_InputSystemFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InputSystemFrame);
 
-// The same frame plus the touch path (pointer events to the joystick), the three hero handlers' steps and the
-// camera rig's late step.
-void BM_InputStepWithHandlersAndRig(benchmark::State& state) {
+// The step the game adds on top, with the devices held where the last frame left them: pointer events to the
+// joystick, the three hero handlers' steps and the camera rig's late step. Compare it with the frame above.
+void BM_HandlersAndRigStep(benchmark::State& state) {
     Level level;
     engine::EventSystem& events = engine::EventSystem::Current();
     for (auto _ : state) {
-        level.ChangeDevices();
-        level.input.Update();
         events.Update();
         level.touch->Update();
         level.pc->Update();
@@ -144,6 +142,6 @@ void BM_InputStepWithHandlersAndRig(benchmark::State& state) {
         level.rig->LateUpdate();
     }
 }
-BENCHMARK(BM_InputStepWithHandlersAndRig);
+BENCHMARK(BM_HandlersAndRigStep);
 
 }  // namespace
