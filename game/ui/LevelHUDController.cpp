@@ -120,6 +120,12 @@ void LevelHUDController::OnStackChanged() {
     if (engine::CanvasGroup* group = backgroundCanvasGroup.Get()) group->blocksRaycasts = open;
 }
 
+void LevelHUDController::OpenPauseScreen() {
+    UIFlow* flow = UIFlow::Instance().Get();
+    IScreen* screen = settingsScreen.type();
+    if (flow != nullptr && screen != nullptr) flow->GoToScreen(nullptr, screen, false);
+}
+
 void LevelHUDController::Reflect(engine::Fields<LevelHUDController>& fields) {
     fields.Base<engine::Behaviour>();
     fields.Field("fadeTween", &LevelHUDController::fadeTween);

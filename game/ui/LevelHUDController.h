@@ -9,6 +9,7 @@
 #include "game/foundation/MonoSingleton.h"
 #include "game/foundation/PlayableTween.h"
 #include "game/foundation/SerializableInterface.h"
+#include "game/input/IPauseScreenOpener.h"
 #include "game/ui/IScreen.h"
 
 namespace gloam {
@@ -17,7 +18,7 @@ namespace gloam {
 // for their PC templates on PC, opens the game-over screen three seconds of real time after a failure, and
 // pauses the level (with a dimming background that blocks the pointer) while the navigation stack holds a
 // screen.
-class LevelHUDController : public MonoSingleton<LevelHUDController> {
+class LevelHUDController : public MonoSingleton<LevelHUDController>, public IPauseScreenOpener {
 public:
     static constexpr float kGameOverDelaySeconds = 3.0f;
 
@@ -40,6 +41,8 @@ public:
 
     void ReplaceScreenForPC(SerializableInterface<IScreen>& whichScreen);
     void ReplaceUIElementForPC(engine::Ref<engine::RectTransform>& whichElement);
+    // The keyboard-and-gamepad pause: the settings screen through the navigation stack, not as an overlay.
+    void OpenPauseScreen() override;
 
     void Start() override;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "game/input/IPauseScreenOpener.h"
 #include "tests/game/input/InputHeroFixture.h"
 
 namespace gloam::testing {
@@ -13,6 +14,13 @@ std::shared_ptr<CameraParameters> Yawed(float angleY) {
     look->angleY = angleY;
     return look;
 }
+
+// Stands in for the HUD, which opens the settings screen.
+class PauseScreen final : public engine::Behaviour, public IPauseScreenOpener {
+public:
+    void OpenPauseScreen() override { ++opened; }
+    int opened = 0;
+};
 
 class KeyboardGamepadInputTest : public InputHeroFixture {
 protected:
@@ -91,6 +99,18 @@ TEST_F(KeyboardGamepadInputTest, TheSchemeFollowsTheLastDeviceMovedPastTheThresh
     pc->SetEnabled(true);  // enabling starts from the keyboard again, silently
     EXPECT_EQ(pc->CurrentControlScheme(), ControlScheme::KeyboardMouse);
     EXPECT_EQ(schemes.size(), 3u);
+}
+
+TEST_F(KeyboardGamepadInputTest, EscapeOrStartOpensThePauseScreen) {
+    Start();
+    auto& screen = Create("HUD").AddComponent<PauseScreen>();
+    keyboard.Press("escape");
+    StepFrames(1);
+    keyboard.Release("escape");
+    StepFrames(1);
+    gamepad.Press("start");
+    StepFrames(1);
+    EXPECT_EQ(screen.opened, 2);
 }
 
 }  // namespace
