@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "engine/assets/ContentValidator.h"
+#include "engine/assets/DataReport.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
 #include "game/Game.h"
+#include "game/progression/ActManager.h"
 
 namespace gloam {
 
@@ -29,6 +32,29 @@ engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options) {
             .persistentDataPath = options.saveDir,
             .contentPath = options.contentDir};
 }
+
+namespace {
+
+// The boot scene's kept objects (the act manager, the transition overlay) stay; the boot scene itself is
+// replaced before its first frame, so it never loads the main menu. The act holding the level becomes the
+// selected one, so the level goes on to the next of its act.
+bool StartAtScene(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out) {
+    if (!app.sceneManager().HasBuildIndex(options.scene)) {
+        engine::DataReport report;
+        std::string scenes;
+        for (const auto& [index, path] : engine::SceneLoader::ReadIndex(options.contentDir, report)) {
+            scenes += fmt::format("  {} {}\n", index, path);
+        }
+        out << fmt::format("no scene with build index {}; the scenes are:\n{}", options.scene, scenes);
+        return false;
+    }
+    auto acts = ActManager::Instance();
+    acts->SetCurrentAct(acts->GetActDataFromSceneIndex(options.scene));
+    app.sceneManager().LoadNow(options.scene);
+    return true;
+}
+
+}  // namespace
 
 std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out) {
     // The devices a PC has; a script, when given, plays them. In a window, game controllers join as they connect.
@@ -50,6 +76,7 @@ std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& 
         return 1;
     }
     app.sceneManager().LoadNow(0);
+    if (options.scene >= 0 && !StartAtScene(app, options, out)) return 1;
     return std::nullopt;
 }
 

@@ -30,6 +30,7 @@ struct HeadlessRunOptions {
     int windowHeight = 720;
     std::string screenshot;
     bool limited = false;
+    int scene = -1;  // a build index to start at, as a fresh start of that level; the boot scene when -1
 };
 
 engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options);

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     cli.add_option("--save-dir", options.saveDir, "Directory of the save files");
     cli.add_option("--input", options.inputScript, "Script of timed device input")->check(CLI::ExistingFile);
     cli.add_option("--content", options.contentDir, "Directory of the game's content (scenes, prefabs, assets)");
+    cli.add_option("--scene", options.scene, "Start at this build index, as a fresh start of that level")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
     cli.add_flag("--dump-ui", options.dumpUi, "Print the visible UI tree at the end of the run");

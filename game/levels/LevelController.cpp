@@ -16,6 +16,9 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GRLogger.h"
 #include "game/foundation/UtilityFunctions.h"
+#include "game/levels/LevelLoader.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/progression/ActManager.h"
 
 namespace gloam {
 namespace {
@@ -106,10 +109,24 @@ void LevelController::CompleteLevel() {
     ended_ = true;
     EventManager::TriggerEvent(EventManager::LevelComplete, EventParam::Empty());
     StopAllTracking();
+    if (!ActManager::Instance()->IsLastLevelInAct()) return;
+    EventManager::TriggerEvent(EventManager::LastActLevelCompleted, EventParam::Empty());
+    SaveSystem::ClearContinueData();
 }
 
 void LevelController::TryGoNextLevel() {
+    auto acts = ActManager::Instance();
+    // The last level of the game ends on the victory screen, which the level HUD shows; nothing loads.
+    if (acts->IsLastPlayableActLevelInBuild()) return;
+    LevelLoader* loader = LevelLoader::Instance().Get();
+    if (loader == nullptr) throw std::invalid_argument("A level needs a LevelLoader to go on after it");
+    if (acts->IsLastLevelInAct()) {
+        if (auto act = acts->currentAct()) act->completedActInPreviousRun = true;
+        loader->LoadMainMenu();
+        return;
+    }
     EventManager::TriggerEvent(EventManager::OnGoingToNextLevel, EventParam::Empty());
+    loader->LoadNextLevel();
 }
 
 void LevelController::FailLevel() {

@@ -11,6 +11,7 @@
 #include "game/levels/ClearSpecificEnemiesCondition.h"
 #include "game/levels/DifficultyScalerConfig.h"
 #include "game/levels/PlayerCharacterDeathCondition.h"
+#include "game/progression/ActManager.h"
 #include "tests/game/levels/LevelFixture.h"
 
 namespace {
@@ -34,6 +35,11 @@ protected:
             controller->gameplayStartDelay = startDelay;
             controller->successConditions = {success};
             controller->failureConditions = {failure};
+            // The level is the only one of the only act: completing it ends the game.
+            auto act = engine::DataAsset::Create<gloam::ActConfig>();
+            act->key = "Only";
+            act->levels = {{"Level3", kLevel}};
+            Create("Acts").AddComponent<gloam::ActManager>().actConfigs = {act};
         });
     }
 
@@ -101,7 +107,8 @@ TEST_F(LevelControllerTest, TheFirstConditionMetEndsTheLevelOnceAndStopsEveryCon
                                  [this](const gloam::EventParam&) { controller->ConditionMet(*success); });
     enemy->Kill();
     EXPECT_EQ(recorder->Count("LevelComplete"), 1);
-    EXPECT_EQ(recorder->Count("OnGoingToNextLevel"), 1);
+    EXPECT_EQ(recorder->Count("LastActLevelCompleted"), 1);
+    EXPECT_EQ(recorder->Count("OnGoingToNextLevel"), 0) << "the last level of the game goes on to no other";
     EXPECT_TRUE(controller->IsLevelActive()) << "enemies keep running under the end of a level";
     hero->Kill();
     EXPECT_EQ(recorder->Count("LevelFailed"), 0) << "the failure condition stopped listening";

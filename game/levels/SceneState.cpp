@@ -1,0 +1,63 @@
+#include "game/levels/SceneState.h"
+
+#include <algorithm>
+
+#include "engine/assets/IdRegistry.h"
+#include "engine/assets/Reflection.h"
+#include "engine/core/ObjectQueries.h"
+#include "game/enemies/IEnemy.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/persistence/SceneSaveData.h"
+
+namespace gloam {
+namespace {
+
+template <class T>
+std::vector<engine::Ref<T>> ActiveOfType() {
+    std::vector<engine::Ref<T>> found;
+    for (T* object : engine::FindObjectsOfType<T>()) found.emplace_back(*object);
+    return found;
+}
+
+template <class T>
+void DestroyUnlisted(const std::vector<engine::Ref<T>>& objects, const std::vector<std::int64_t>& ids) {
+    SaveSystem::CompareObjectListWithStowReferenceList<T>(
+        objects, ids, nullptr, [](T& object) { engine::Object::Destroy(object.gameObject()); });
+}
+
+}  // namespace
+
+void SceneState::Start() {
+    for (Character* character : engine::FindObjectsOfType<Character>()) {
+        if (dynamic_cast<IEnemy*>(character) != nullptr) enemies.emplace_back(*character);
+    }
+    destructables = ActiveOfType<BreakableObject>();
+    checkpoints = ActiveOfType<Checkpoint>();
+    if (SaveSystem* saves = SaveSystem::Instance().Get()) {
+        saves->onSceneSaveLoaded.Subscribe([self = engine::Ref<SceneState>(*this)](const SceneSaveData& record) {
+            if (SceneState* live = self.Get()) live->Restore(record);
+        });
+    }
+}
+
+void SceneState::Restore(const SceneSaveData& record) {
+    SaveSystem::CompareObjectListWithStowReferenceList<Character>(
+        enemies, record.enemies,
+        [](Character& enemy) {
+            if (enemy.IsDead()) engine::Object::Destroy(enemy.gameObject());
+        },
+        [](Character& enemy) { engine::Object::Destroy(enemy.gameObject()); });
+    DestroyUnlisted(destructables, record.destructables);
+    for (const CheckpointHelper& helper : record.checkpointHelpers) {
+        Checkpoint* checkpoint = helper.checkpoint.source();
+        if (checkpoint == nullptr) continue;
+        checkpoint->isActivated = helper.isActivated;
+        checkpoint->Initialize();
+    }
+}
+
+void SceneState::Reflect(engine::Fields<SceneState>& fields) { fields.Base<engine::Behaviour>(); }
+
+GLOAM_REGISTER_COMPONENT(SceneState);
+
+}  // namespace gloam

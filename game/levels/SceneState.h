@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Ref.h"
+#include "game/combat/BreakableObject.h"
+#include "game/combat/Character.h"
+#include "game/foundation/MonoSingleton.h"
+#include "game/levels/Checkpoint.h"
+
+namespace gloam {
+
+struct SceneSaveData;
+
+// Knows the saveable objects of its level: lists those present before the first frame (so objects spawned
+// later are never part of a scene save), and puts the scene back into the saved state when a checkpoint's
+// scene record is loaded.
+class SceneState final : public MonoSingleton<SceneState> {
+public:
+    // Placed enemies.
+    std::vector<engine::Ref<Character>> enemies;
+    std::vector<engine::Ref<BreakableObject>> destructables;
+    std::vector<engine::Ref<Checkpoint>> checkpoints;
+
+    void Start() override;
+    void Restore(const SceneSaveData& record);
+
+    static void Reflect(engine::Fields<SceneState>& fields);
+};
+
+}  // namespace gloam

@@ -1,0 +1,39 @@
+#include "game/persistence/SceneSaveData.h"
+
+#include "engine/assets/Reflection.h"
+#include "game/persistence/StowExtensions.h"
+
+namespace gloam {
+
+SceneSaveData SceneSaveData::FromScene(PlayerCharacter* hero, SceneState* sceneState) {
+    SceneSaveData record;
+    if (hero != nullptr) {
+        record.position = hero->transform().position();
+        record.rotation = hero->transform().rotation();
+    }
+    if (sceneState == nullptr) return record;
+    record.enemies = StowExtensions::ToStowRefIds(
+        StowExtensions::Prune<Character>(sceneState->enemies, [](Character& enemy) { return enemy.IsDead(); }));
+    record.destructables = StowExtensions::ToStowRefIds(StowExtensions::Prune<BreakableObject>(
+        sceneState->destructables, [](BreakableObject& breakable) { return breakable.IsBroken(); }));
+    for (const auto& checkpoint : sceneState->checkpoints) {
+        if (checkpoint) record.checkpointHelpers.emplace_back(*checkpoint);
+    }
+    return record;
+}
+
+void SceneSaveData::Reflect(engine::Fields<SceneSaveData>& fields) {
+    fields.Field("position", &SceneSaveData::position);
+    fields.Field("rotation", &SceneSaveData::rotation);
+    fields.Field("enemies", &SceneSaveData::enemies);
+    fields.Field("destructables", &SceneSaveData::destructables);
+    fields.Field("collectables", &SceneSaveData::collectables);
+    fields.Field("orbs", &SceneSaveData::orbs);
+    fields.Field("checkpointHelpers", &SceneSaveData::checkpointHelpers);
+    fields.Field("questHelper", &SceneSaveData::questHelper);
+}
+
+GLOAM_REGISTER_RECORD(SceneSaveData);
+GLOAM_REGISTER_RECORD(QuestHelper);
+
+}  // namespace gloam
