@@ -14,6 +14,7 @@
 #include "engine/platform/DeviceFeed.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/Window.h"
+#include "engine/rendering/CanvasRenderer.h"
 #include "engine/rendering/SceneRenderer.h"
 #include "engine/rendering/Screen.h"
 
@@ -80,8 +81,10 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
     if (auto failed = BootGame(app, options, out)) return *failed;
     engine::DeviceFeed feed(app.GetService<engine::InputSystem>());
     std::unique_ptr<engine::SceneRenderer> renderer;
+    std::unique_ptr<engine::CanvasRenderer> ui;
     try {
         renderer = std::make_unique<engine::SceneRenderer>();
+        ui = std::make_unique<engine::CanvasRenderer>();
     } catch (const std::runtime_error& e) {
         out << fmt::format("the scene cannot be drawn: {}\n", e.what());
         return 1;
@@ -95,6 +98,7 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
         app.Tick(kFrame);
         window->ApplyCursor(engine::Cursor::Current());
         if (!renderer->RenderCameras()) renderer->Render(DefaultView(*window));
+        ui->Render(window->width(), window->height());
         bool last = frame + 1 == frames;
         if (last && !options.screenshot.empty()) shotFailed = WriteScreenshot(*window, options.screenshot, out);
         window->Present();

@@ -189,7 +189,8 @@ std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(std::string_view path) {
     if (!fs::is_regular_file(root_ / fileName)) throw DataError(fmt::format("no sprite '{}' ({} not found)", key, fileName));
     try {
         Vector2 size = PngSize(root_ / fileName);
-        auto sprite = std::make_shared<const Sprite>(Sprite{StemOf(key), Rect(0, 0, size.x, size.y)});
+        auto sprite = std::make_shared<const Sprite>(
+            Sprite{StemOf(key), Rect(0, 0, size.x, size.y), (root_ / fileName).string()});
         sprites_[key] = sprite;
         return sprite;
     } catch (const DataError& e) {

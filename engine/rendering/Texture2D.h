@@ -9,6 +9,8 @@ struct Texture2D {
     std::string name;
     int width = 0;
     int height = 0;
+    // The picture file, for drawing; empty for textures made in code.
+    std::string file{};
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 struct Sprite {
     std::string name;
     Rect rect;
+    // The picture file it was read from, for drawing; empty for sprites made in code.
+    std::string file{};
 };
 
 }  // namespace engine

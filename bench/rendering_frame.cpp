@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Window.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/SceneRenderer.h"
+
+// Frame time of a level-sized scene at 1920x1080 (under Xvfb that is Mesa's software OpenGL), and draw calls
+// against the distinct mesh-and-material pairs in view. Run it with a display: xvfb-run -a -s "-screen 0
+// 1920x1080x24" build/dev/bench/bench_rendering_frame
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+std::shared_ptr<engine::Material> Colored(const char* name, Color color) {
+    auto material = std::make_shared<engine::Material>(name);
+    material->SetColor("_BaseColor", color);
+    return material;
+}
+
+engine::MeshRenderer& Shape(PrimitiveType type, Vector3 position, Vector3 scale,
+                            const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject& object = engine::GameObject::Create("Shape");
+    object.transform().SetPosition(position);
+    object.transform().SetLocalScale(scale);
+    object.AddComponent<engine::MeshFilter>().sharedMesh = engine::Mesh::Primitive(type);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterial(material);
+    return renderer;
+}
+
+// A 40 x 40 arena: ground, walls of crates, trees, a dozen tinted enemies, the hero with a sword, some beams.
+void BuildArena() {
+    engine::GameObject& sun = engine::GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<engine::Light>();
+    Shape(PrimitiveType::Plane, {0, 0, 0}, {4, 1, 4}, Colored("Ground", {0.36f, 0.42f, 0.3f, 1}));
+    auto crate = Colored("Crate", {0.55f, 0.4f, 0.25f, 1});
+    for (int i = 0; i < 40; ++i) {
+        float t = static_cast<float>(i) - 20.0f;
+        Shape(PrimitiveType::Box, {t, 0.5f, 20}, {1, 1, 1}, crate);
+        Shape(PrimitiveType::Box, {t, 0.5f, -20}, {1, 1, 1}, crate);
+    }
+    auto bark = Colored("Bark", {0.35f, 0.25f, 0.15f, 1});
+    auto leaves = Colored("Leaves", {0.2f, 0.5f, 0.2f, 1});
+    for (int i = 0; i < 30; ++i) {
+        float x = static_cast<float>((i * 37) % 36) - 18.0f;
+        float z = static_cast<float>((i * 53) % 36) - 18.0f;
+        Shape(PrimitiveType::Cylinder, {x, 1, z}, {0.4f, 1, 0.4f}, bark);
+        Shape(PrimitiveType::Sphere, {x, 2.6f, z}, {2, 2, 2}, leaves);
+    }
+    auto enemy = Colored("Enemy", {0.7f, 0.2f, 0.2f, 1});
+    for (int i = 0; i < 12; ++i) {
+        auto& renderer = Shape(PrimitiveType::Capsule, {static_cast<float>(i % 4) * 3 - 4, 1, static_cast<float>(i / 4) * 3 + 2},
+                               {1, 1, 1}, enemy);
+        engine::MaterialPropertyBlock tint;
+        tint.SetColor("_EmissionColor", Color(0.1f * static_cast<float>(i % 3), 0, 0, 1));
+        renderer.SetPropertyBlock(tint);
+    }
+    Shape(PrimitiveType::Capsule, {0, 1, 0}, {1, 1, 1}, Colored("Hero", {0.2f, 0.4f, 0.9f, 1}));
+    Shape(PrimitiveType::Box, {0.6f, 1, 0.6f}, {0.1f, 0.1f, 1.2f}, Colored("Sword", {0.8f, 0.8f, 0.85f, 1}));
+    for (int i = 0; i < 4; ++i) {
+        auto& beam = engine::GameObject::Create("Beam").AddComponent<engine::LineRenderer>();
+        beam.SetPositions({{0, 1, 0}, {static_cast<float>(i) * 2 - 3, 1, 8}});
+        beam.startWidth = 0.2f;
+        beam.endWidth = 0.05f;
+    }
+}
+
+void BM_ArenaFrameAt1920x1080(benchmark::State& state) {
+    engine::WindowSettings settings;
+    settings.width = 1920;
+    settings.height = 1080;
+    settings.vsync = false;
+    std::string whyNot;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(settings, whyNot);
+    if (window == nullptr) {
+        state.SkipWithError(("no window: " + whyNot).c_str());
+        return;
+    }
+    engine::Application app;
+    BuildArena();
+    app.Tick();
+    engine::SceneRenderer renderer;
+    engine::RenderView view = engine::RenderView::LookAt({0, 14, -16}, {0, 0, 2}, 50.0f, window->width(), window->height());
+    for (auto _ : state) {
+        renderer.Render(view);
+        window->Present();
+    }
+    const engine::RenderStats& stats = renderer.stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshMaterialPairs"] = stats.meshMaterialPairs;
+    state.counters["renderers"] = stats.renderersDrawn;
+    state.counters["culled"] = stats.renderersCulled;
+    state.counters["width"] = window->width();
+    state.counters["height"] = window->height();
+}
+BENCHMARK(BM_ArenaFrameAt1920x1080)->Unit(benchmark::kMillisecond);
+
+}  // namespace
