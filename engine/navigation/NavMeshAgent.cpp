@@ -21,10 +21,14 @@ namespace engine {
 namespace {
 
 constexpr int kMaxCorners = 32;
+// Steering looks a few corners ahead; past them the rest of the way counts as a straight line.
+constexpr int kSteeringCorners = 4;
 // A transform moved further than this by someone else counts as a teleport.
 constexpr float kResyncDistance = 1e-3f;
 constexpr float kArrived = 1e-4f;
 constexpr float kTurnSpeed = 1e-3f;
+// Cosine of the angle under which a turn is not worth making (about a quarter of a degree).
+constexpr float kFacing = 0.99999f;
 
 Vector3 Planar(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -36,13 +40,13 @@ struct PathAhead {
 };
 
 PathAhead LookAhead(dtPathCorridor& corridor, const NavMeshQuery& query, const dtQueryFilter& filter,
-                    Vector3 position) {
+                    Vector3 position, int maxCorners = kMaxCorners) {
     std::array<float, kMaxCorners * 3> points;
     std::array<unsigned char, kMaxCorners> flags;
     std::array<dtPolyRef, kMaxCorners> polygons;
     PathAhead ahead;
     ahead.corners =
-        corridor.findCorners(points.data(), flags.data(), polygons.data(), kMaxCorners, query.detour(), &filter);
+        corridor.findCorners(points.data(), flags.data(), polygons.data(), maxCorners, query.detour(), &filter);
     if (ahead.corners == 0) return ahead;
     ahead.next = detour::ToVector(points.data());
     Vector3 from = position;
@@ -279,7 +283,7 @@ bool NavMeshAgent::Advance(float deltaTime) {
         return true;
     }
     const dtQueryFilter& filter = steering_->Filter(areaMask);
-    const PathAhead ahead = LookAhead(steering_->corridor, data_->query(), filter, position_);
+    const PathAhead ahead = LookAhead(steering_->corridor, data_->query(), filter, position_, kSteeringCorners);
     const float travel = ahead.length - stoppingDistance;
     const Vector3 heading = Planar(ahead.next - position_).normalized();
     if (ahead.corners == 0 || travel <= kArrived || heading == Vector3::zero()) {
@@ -290,16 +294,18 @@ bool NavMeshAgent::Advance(float deltaTime) {
     if (autoBraking) desiredSpeed = Mathf::Min(desiredSpeed, std::sqrt(2.0f * Mathf::Max(acceleration, 0.0f) * travel));
     pathVelocity_ =
         Vector3::MoveTowards(pathVelocity_, heading * desiredSpeed, Mathf::Max(acceleration, 0.0f) * deltaTime);
-    // Never past the stopping point in one step.
-    Displace(Vector3::ClampMagnitude(pathVelocity_ * deltaTime, travel));
+    // Never past the stopping point in one step. The step is taken with the separation push, in one move.
+    step_ = Vector3::ClampMagnitude(pathVelocity_ * deltaTime, travel);
     return true;
 }
 
-SeparationBody NavMeshAgent::Body() const { return {position_, radius, height, avoidancePriority}; }
+SeparationBody NavMeshAgent::Body() const { return {position_ + step_, radius, height, avoidancePriority}; }
 
-void NavMeshAgent::Nudge(Vector3 offset) { Displace(offset); }
+void NavMeshAgent::Nudge(Vector3 offset) { step_ += offset; }
 
 void NavMeshAgent::FinishFrame(float deltaTime) {
+    if (step_.sqrMagnitude() > 0.0f) Displace(step_);
+    step_ = Vector3::zero();
     Turn(deltaTime);
     velocity_ = deltaTime > 0.0f ? Planar(position_ - framePosition_) / deltaTime : Vector3::zero();
     framePosition_ = position_;
@@ -311,6 +317,9 @@ void NavMeshAgent::Turn(float deltaTime) {
     Transform& t = transform();
     const float maxDegrees = Mathf::Max(angularSpeed, 0.0f) * deltaTime;
     if (updateUpAxis) {
+        // Already upright and facing the way it walks: most frames of a straight walk need no turn.
+        const Vector3 direction = heading.normalized();
+        if (Vector3::Dot(t.forward(), direction) >= kFacing && t.up().y >= kFacing) return;
         t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(heading), maxDegrees));
         return;
     }

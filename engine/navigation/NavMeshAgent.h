@@ -97,6 +97,7 @@ private:
     Vector3 framePosition_;  // where the last frame left it
     Vector3 destination_;
     Vector3 pathVelocity_;  // what path following alone asks for
+    Vector3 step_;          // this frame's move, taken once the agents are parted
     Vector3 velocity_;
     mutable float remaining_ = 0.0f;  // worked out when asked for, after the path or the position changed
     mutable bool remainingKnown_ = true;

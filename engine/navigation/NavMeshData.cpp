@@ -219,6 +219,7 @@ void NavMeshData::Flush() {
     }
     queuedRequests_ = 0;
     ++version_;
+    query_->Forget();
 }
 
 }  // namespace engine

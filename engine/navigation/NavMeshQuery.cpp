@@ -100,6 +100,16 @@ std::optional<NavMeshPoint> NavMeshQuery::Nearest(Vector3 point, float maxDistan
 }
 
 std::optional<NavMeshPoint> NavMeshQuery::Locate(Vector3 point, int areaMask) const {
+    LocateMemo& memo = lastLocate_;
+    if (memo.known && memo.areaMask == areaMask && memo.point.x == point.x && memo.point.y == point.y &&
+        memo.point.z == point.z) {
+        return memo.result;
+    }
+    memo = {true, point, areaMask, Search(point, areaMask)};
+    return memo.result;
+}
+
+std::optional<NavMeshPoint> NavMeshQuery::Search(Vector3 point, int areaMask) const {
     if (!ClipToMesh(point, endpointExtents_, bounds_)) return std::nullopt;
     const dtQueryFilter filter = detour::FilterFor(areaMask);
     dtPolyRef polygon = 0;

@@ -56,15 +56,27 @@ public:
     NavMeshHit Raycast(const NavMeshPoint& start, Vector3 target, int areaMask) const;
     int AreaMaskOf(std::uint32_t polygon) const;
     bool IsValid(std::uint32_t polygon) const;
+    // The mesh changed under the query (carving): answers remembered from before are dropped.
+    void Forget() const { lastLocate_.known = false; }
 
 private:
     void ClosestReached(Vector3 target, NavMeshCorridor& corridor) const;
+    std::optional<NavMeshPoint> Search(Vector3 point, int areaMask) const;
 
     struct Free {
         void operator()(dtNavMeshQuery* query) const;
     };
 
+    // The last Locate: agents chasing one target all ask for the same point in a frame.
+    struct LocateMemo {
+        bool known = false;
+        Vector3 point;
+        int areaMask = 0;
+        std::optional<NavMeshPoint> result;
+    };
+
     const dtNavMesh& mesh_;
+    mutable LocateMemo lastLocate_;
     Bounds bounds_;
     Vector3 endpointExtents_;
     std::unique_ptr<dtNavMeshQuery, Free> query_;
