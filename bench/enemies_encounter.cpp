@@ -32,7 +32,7 @@ using engine::Vector3;
 
 constexpr float kArena = 60.0f;
 constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
-constexpr int kHeroLayer = 8;
+constexpr int kHeroLayer = 9;
 // A crab's hit frame comes every 0.45 s of a swing.
 constexpr int kFramesPerSwing = 27;
 

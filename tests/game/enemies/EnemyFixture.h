@@ -25,7 +25,7 @@ using TestHero = PlayerCharacter;
 class EnemyFixture : public SceneFixture {
 protected:
     using Vector3 = engine::Vector3;
-    static constexpr int kHeroLayer = 8;
+    static constexpr int kHeroLayer = 9;
 
     EnemyFixture() : SceneFixture(1234, std::string(GLOAM_SOURCE_DIR) + "/content") {
         Create("EventManager").AddComponent<EventManager>();

@@ -26,7 +26,7 @@ protected:
 inline TestEnemy& MakeTestEnemy(engine::Vector3 position, std::function<void(TestEnemy&)> setup) {
     engine::GameObject& object = engine::GameObject::Create("TestEnemy");
     object.tag = "Enemy";
-    object.SetLayer(9);
+    object.SetLayer(8);
     object.transform().SetPosition(position);
     auto& enemy = object.AddComponent<TestEnemy>();
     enemy.setup = std::move(setup);
@@ -40,7 +40,7 @@ inline TestEnemy& MakeTestEnemy(engine::Vector3 position, std::function<void(Tes
     enemy.cutoffDistance = 0.5f;
     enemy.stuckTimeThreshold = 1.0f;
     enemy.stuckSpeedThreshold = 0.05f;
-    enemy.lineOfSightMask = 1 | (1 << 8);
+    enemy.lineOfSightMask = 1 | (1 << 9);
     enemy.rotationSpeed = 10;
     return enemy;
 }
