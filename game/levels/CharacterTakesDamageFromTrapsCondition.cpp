@@ -2,14 +2,14 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/combat/Damage.h"
+#include "game/hero/PlayerCharacter.h"
 
 namespace gloam {
 
-// Until the hero has its own class, the hero is the object tagged "Player".
 void CharacterTakesDamageFromTrapsCondition::TargetEventTriggered(const EventParam& param) {
     const engine::GameObject* victim = param.EventOrigin().Get();
     auto damage = param.AdditionalParam().Shared<Damage>();
-    if (victim == nullptr || victim->tag != "Player" || damage == nullptr) return;
+    if (victim == nullptr || victim->GetComponent<PlayerCharacter>() == nullptr || damage == nullptr) return;
     if (damage->AttackType == AttackType::Environment) ConditionMet();
 }
 

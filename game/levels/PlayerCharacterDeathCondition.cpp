@@ -1,11 +1,14 @@
 #include "game/levels/PlayerCharacterDeathCondition.h"
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/ObjectQueries.h"
+#include "game/hero/PlayerCharacter.h"
 
 namespace gloam {
 
-// Until the hero has its own class, the hero is the object tagged "Player".
-void PlayerCharacterDeathCondition::Start() { _playerCharacter = engine::GameObject::FindWithTag("Player"); }
+void PlayerCharacterDeathCondition::Start() {
+    if (auto* hero = engine::FindObjectOfType<PlayerCharacter>()) _playerCharacter = hero->gameObject();
+}
 
 void PlayerCharacterDeathCondition::TargetEventTriggered(const EventParam& param) {
     if (_playerCharacter && param.EventOrigin().Get() == _playerCharacter.Get()) ConditionMet();

@@ -8,21 +8,19 @@
 #include "game/enemies/IEnemy.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GeneralGameSettings.h"
+#include "game/hero/PlayerCharacter.h"
 #include "game/levels/LevelController.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/SceneFixture.h"
 
 namespace gloam::testing {
 
-// The smallest fighters: an enemy, and (with the tag "Player") the hero until it has its own class.
+// The smallest enemy, and the hero without its weapons.
 class TestEnemy final : public Character, public IEnemy {
 public:
     void HookToAnimationEvents() override {}
 };
-class TestHero final : public Character {
-public:
-    void HookToAnimationEvents() override {}
-};
+using TestHero = PlayerCharacter;
 
 // A level scene built in code: the event bus first, then whatever the test adds.
 class LevelFixture : public SceneFixture {
