@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/Bullet.h"
@@ -15,9 +16,13 @@
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/TargetingModuleBase.h"
 #include "game/hero/TargetingModulePlayer.h"
+#include "game/hero/UserAlternateAttack.h"
 #include "game/hero/UserMeleeAttack.h"
 #include "game/hero/UserRangedAttack.h"
+#include "game/hero/UserSpecialAttack.h"
+#include "game/camera/CameraMovement.h"
 #include "game/levels/LevelController.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/progression/PlayerState.h"
 #include "game/progression/UpgradeExtensions.h"
 #include "game/progression/UpgradeMeleePowerSlash.h"
@@ -75,6 +80,73 @@ void PlayerCharacter::Start() {
     _activeBullets.clear();
     if (PlayerAttacksManager* manager = attackManager.Get()) manager->SetupAttacks();
     Listen(true);
+    if (SaveSystem* saves = SaveSystem::Instance().Get()) {
+        saves->onPersistantSaveLoaded.Subscribe(Handler<const PersistantSaveData&>::Bind(*this, &PlayerCharacter::OnPersistantSaveLoaded));
+        saves->onSceneSaveLoaded.Subscribe(Handler<const SceneSaveData&>::Bind(*this, &PlayerCharacter::OnSceneSaveLoaded));
+    }
+}
+
+namespace {
+
+void AddAll(CharacterStat& stat, const PersistantSaveData::Modifiers& modifiers) {
+    for (const auto& modifier : modifiers) {
+        if (modifier != nullptr) stat.AddModifier(modifier);
+    }
+}
+
+template <class Weapon>
+void AddToEach(const std::vector<Weapon*>& weapons, const PersistantSaveData::Modifiers& modifiers) {
+    for (Weapon* weapon : weapons) AddAll(weapon->criticalChance, modifiers);
+}
+
+}  // namespace
+
+void PlayerCharacter::OnPersistantSaveLoaded(const PersistantSaveData& data) {
+    for (const auto& modifier : data.maxHealthModifiers) {
+        if (modifier == nullptr) continue;
+        const float before = hitPoints.maxValue();
+        hitPoints.AddModifier(modifier);
+        hitPoints.SetCurrentValue(hitPoints.currentValue() + (hitPoints.maxValue() - before));
+    }
+    for (const auto& modifier : data.energyModifiers) {
+        if (modifier == nullptr) continue;
+        energyPoints.AddModifier(modifier);
+        // Past 300 the rest are dropped: four raises of 100 on 100 keep three.
+        if (energyPoints.maxValue() > kMaxEnergyFromModifiers) break;
+    }
+    AddAll(energyRecovery, data.energyRecoverRateModifiers);
+    AddAll(movementSpeed, data.movementSpeedModifiers);
+    AddAll(armorPoints, data.armorModifiers);
+    AddAll(evasionChance, data.evasionChanceModifiers);
+    AddAll(pickupRangeMultiplier, data.pickupRangeModifiers);
+    AddAll(xpMultiplier, data.xpMultiplierModifiers);
+    AddAll(heartCollectableDropRate, data.heartCollectableDropRateModifiers);
+    AddAll(coinsColletableDropRate, data.coinsCollectableDropRateModifiers);
+    AddAll(meleePower, data.meleePowerModifiers);
+    AddAll(rangedPower, data.rangedPowerModifiers);
+    AddAll(specialPower, data.specialPowerModifiers);
+    if (PlayerAttacksManager* manager = attackManager.Get()) {
+        AddToEach(manager->GetAllMeleeAttacks(), data.meleeCritModifiers);
+        AddToEach(manager->GetAllRangedAttacks(), data.rangedCritModifiers);
+        AddToEach(manager->GetAllAlternateAttacks(), data.alternateCritModifiers);
+        AddToEach(manager->GetAllSpecialAttacks(), data.specialCritModifiers);
+    }
+    AddAll(rangedAttackSpeed, data.rangedAttackSpeedModifiers);
+    EventManager::TriggerEvent(EventManager::PlayerCharacterModifiersLoaded, EventParam(&gameObject(), {}));
+    for (const auto& upgrade : data.activeUpgrades) {
+        if (upgrade != nullptr) upgrade->Activate();
+    }
+    if (data.currentHitPoints > 0.0f) hitPoints.SetCurrentValue(data.currentHitPoints);
+    if (data.currentEnergyPoints > 0.0f) energyPoints.SetCurrentValue(data.currentEnergyPoints);
+}
+
+void PlayerCharacter::OnSceneSaveLoaded(const SceneSaveData& data) {
+    engine::NavMeshAgent* navAgent = Agent();
+    if (navAgent == nullptr || !navAgent->isActiveAndEnabled() || !navAgent->Warp(data.position)) {
+        transform().SetPosition(data.position);
+    }
+    transform().SetRotation(data.rotation);
+    if (CameraMovement* rig = engine::FindObjectOfType<CameraMovement>()) rig->Snap();
 }
 
 void PlayerCharacter::OnDestroy() { Listen(false); }
@@ -270,8 +342,10 @@ float PlayerCharacter::MaxRange() {
     return 0.0f;
 }
 
-int PlayerCharacter::CoinsFor(int coinsAmount) const {
-    return static_cast<int>(std::nearbyint(extraCoinEarnings.currentValue() + static_cast<float>(coinsAmount)));
+void PlayerCharacter::CollectCoins(int coinsAmount) {
+    PlayerState* state = PlayerState::Instance().Get();
+    if (state == nullptr) return;
+    state->Coins.Add(static_cast<int>(std::nearbyint(extraCoinEarnings.currentValue() + static_cast<float>(coinsAmount))));
 }
 
 void PlayerCharacter::Revive() {

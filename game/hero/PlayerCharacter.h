@@ -25,6 +25,8 @@
 namespace gloam {
 
 class Bullet;
+struct PersistantSaveData;
+struct SceneSaveData;
 class PlayerAnimationEventDispatcher;
 class PlayerAttacksManager;
 class TargetingModuleBase;
@@ -108,8 +110,8 @@ public:
     float GetRangedSpeedMultiplier() override { return rangedAttackSpeed.currentValue(); }
     float GetAlternateSpeedMultiplier() override { return meleeAttackSpeed.currentValue(); }
 
-    // The coins a collection of `coinsAmount` is worth: the extra earnings added, rounded half to even.
-    int CoinsFor(int coinsAmount) const;
+    // Adds to the player state's coins the collection with the extra earnings, rounded half to even.
+    void CollectCoins(int coinsAmount);
     // Back from death: the caller restores the hit points.
     void Revive();
     // Nothing when the active module is none or destroyed.
@@ -120,6 +122,12 @@ public:
     // The distance the focus enemy is expected to gain: its remaining knockback, the knockback of the live
     // bullets about to hit it, less what it walks in the module's enemyMovementTime.
     float CalculateAdditionalTargetDistance();
+
+    // The saved run: the stat modifiers in a fixed order (energy ones only until the maximum passes 300), the
+    // owned upgrades activated again, then the saved points when they are above 0.
+    void OnPersistantSaveLoaded(const PersistantSaveData& data);
+    // The saved pose, and the camera snapped to it.
+    void OnSceneSaveLoaded(const SceneSaveData& data);
 
     // Combat stays on while an enemy is within 20 units.
     void SetInCombat(bool value) override;

@@ -15,7 +15,6 @@
 #include "game/foundation/GRLogger.h"
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/CheckpointSaveSet.h"
-#include "game/persistence/HeroRecords.h"
 #include "game/progression/PlayerState.h"
 
 namespace gloam {
@@ -134,13 +133,6 @@ int SaveSystem::continueSceneIndex() { return Store().Load(sceneKey, -1); }
 void SaveSystem::ClearContinueData() { Store().Save(sceneKey, -1); }
 
 void SaveSystem::Start() {
-    // The hero hears the run and scene records through its save system.
-    onPersistantSaveLoaded.Subscribe([](const PersistantSaveData& record) {
-        if (PlayerCharacter* hero = FindHero()) HeroRecords::ApplyPersistant(*hero, record);
-    });
-    onSceneSaveLoaded.Subscribe([](const SceneSaveData& record) {
-        if (PlayerCharacter* hero = FindHero()) HeroRecords::ApplyScene(*hero, record);
-    });
     StartRoutine(LoadRoutine());
 }
 

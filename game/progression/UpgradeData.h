@@ -9,6 +9,8 @@
 
 namespace gloam {
 
+class PlayerCharacter;
+
 // Base of every upgrade card. The authored asset is shared and never changed; what the player owns is a
 // run-time copy, and an upgrade's identity is its class.
 class UpgradeData : public engine::DataAsset {
@@ -21,6 +23,11 @@ public:
     // The row of the current level. A level past the last row reads the last row, so the index never runs
     // past the end of `levels`.
     int currentLevelToIndex() const;
+
+    // Applies the upgrade at its current level to the scene's hero, when there is one.
+    void Activate();
+    // What the upgrade switches on or writes on the hero; the base does nothing.
+    virtual void Activate(PlayerCharacter& hero);
 
     static void Reflect(engine::Fields<UpgradeData>& fields);
 
