@@ -17,10 +17,8 @@
 #include "engine/rendering/RenderView.h"
 #include "engine/rendering/SceneRenderer.h"
 #include "engine/rendering/Screen.h"
+#include "tests/support/LeakSuppressions.h"
 #include "tests/support/SceneFixture.h"
-
-// D-Bus, which SDL's video start-up uses, keeps a buffer it never frees.
-extern "C" inline __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace gloam::testing {
 

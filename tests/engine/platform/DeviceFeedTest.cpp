@@ -5,6 +5,7 @@
 
 #include "engine/platform/DeviceFeed.h"
 #include "tests/support/InputFixture.h"
+#include "tests/support/LeakSuppressions.h"
 
 namespace {
 
