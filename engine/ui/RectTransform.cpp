@@ -47,6 +47,18 @@ Rect RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+void RectTransform::SetOffsetMin(Vector2 value) {
+    Vector2 shift = value - offsetMin();
+    sizeDelta -= shift;
+    anchoredPosition += Vector2::Scale(shift, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    Vector2 shift = value - offsetMax();
+    sizeDelta += shift;
+    anchoredPosition += Vector2::Scale(shift, pivot);
+}
+
 Vector2 RectTransform::PivotInParent() const {
     Rect parent = parentRect();
     // With stretched anchors, the reference point sits between them where the pivot sits in the element.

@@ -25,6 +25,12 @@ public:
     // The size beyond the anchors' span of the parent.
     Vector2 sizeDelta{100.0f, 100.0f};
 
+    // The lower-left and upper-right corners' offsets from their anchors. Setting one moves that corner only.
+    Vector2 offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
+    Vector2 offsetMax() const { return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::one() - pivot); }
+    void SetOffsetMin(Vector2 value);
+    void SetOffsetMax(Vector2 value);
+
     // In the element's own space, with the pivot at the origin.
     Rect rect() const;
     // The rectangle of the nearest parent element, or an empty one at the root.

@@ -23,16 +23,4 @@ public:
     static void Reflect(engine::Fields<DefaultButtonTween>& fields);
 };
 
-// Gives a plain button the locked wobble, on scaled time; no sound, no lockout.
-class LockedButtonTween : public engine::Behaviour {
-public:
-    engine::Ref<engine::Button> btn;
-    std::shared_ptr<EaseCSS> css;
-    engine::Vector3 rotationOffset;
-
-    void Start() override;
-
-    static void Reflect(engine::Fields<LockedButtonTween>& fields);
-};
-
 }  // namespace gloam

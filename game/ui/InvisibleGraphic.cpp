@@ -1,0 +1,17 @@
+#include "game/ui/InvisibleGraphic.h"
+
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Reflection.h"
+#include "engine/core/Time.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/ShinyElement.h"
+
+namespace gloam {
+
+void InvisibleGraphic::Reflect(engine::Fields<InvisibleGraphic>& fields) { fields.Base<engine::Graphic>(); }
+
+GLOAM_REGISTER_COMPONENT(InvisibleGraphic);
+
+}  // namespace gloam

@@ -1,0 +1,17 @@
+#include "game/ui/UISlashStyle.h"
+
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Reflection.h"
+#include "engine/core/Time.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/ShinyElement.h"
+
+namespace gloam {
+
+void UISlashStyle::Reflect(engine::Fields<UISlashStyle>& fields) { fields.Base<engine::Behaviour>(); }
+
+GLOAM_REGISTER_COMPONENT(UISlashStyle);
+
+}  // namespace gloam
