@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
 #include "game/Game.h"
+#include "game/GameClasses.h"
 #include "game/progression/ActManager.h"
 
 namespace gloam {
@@ -103,6 +104,7 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
 }
 
 int RunValidation(const HeadlessRunOptions& options, std::ostream& out) {
+    RegisterGameClasses();
     engine::Application app(AppOptions(options));
     engine::DataReport report = engine::ContentValidator::Validate(app);
     out << report.ToString();

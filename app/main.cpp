@@ -6,6 +6,7 @@
 
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
+#include "engine/core/FrameSchedule.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     bool validate = false;
     bool headless = false;
     std::string windowSize;
+    bool printSchedule = false;
     cli.set_version_flag("--version", std::string("gloamreach ") + GLOAM_VERSION);
     cli.add_option("--frames", options.frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", options.seconds, "Game seconds to run (overrides --frames)")
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "Start at this build index, as a fresh start of that level")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
+    cli.add_flag("--print-schedule", printSchedule, "Print the frame's steps and engine systems in order, and exit");
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
     cli.add_flag("--dump-ui", options.dumpUi, "Print the visible UI tree at the end of the run");
     cli.add_flag("--headless", headless, "Run without a window even when a display is available");
@@ -76,6 +79,10 @@ int main(int argc, char** argv) {
         });
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (needs a display)");
     CLI11_PARSE(cli, argc, argv);
+    if (printSchedule) {
+        std::cout << engine::DescribeFrameSchedule();
+        return 0;
+    }
     if (validate) return gloam::RunValidation(options, std::cout);
     options.limited = cli.count("--frames") > 0 || cli.count("--seconds") > 0 || !options.screenshot.empty();
     options.window = !headless;

@@ -57,8 +57,6 @@ public:
     int calls = 0;
 };
 
-GLOAM_REGISTER_RECORD(BenchCounter);
-
 // Drives the parameters the way enemies do every frame.
 class Driver : public engine::Behaviour {
 public:
@@ -78,6 +76,7 @@ private:
 };
 
 void BM_FrameWith500Animators(benchmark::State& state) {
+    GLOAM_REGISTER_RECORD(BenchCounter);
     engine::Application app;
     auto controller =
         engine::AnimatorControllerLoader::Parse(nlohmann::json::parse(kController), "Bench.json", "Bench");

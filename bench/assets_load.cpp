@@ -70,11 +70,13 @@ public:
         fields.Field("tint", &Curve::tint);
     }
 };
-GLOAM_REGISTER_COMPONENT(Mover);
-GLOAM_REGISTER_COMPONENT(Health);
-GLOAM_REGISTER_COMPONENT(Label);
-GLOAM_REGISTER_COMPONENT(Link);
-GLOAM_REGISTER_COMPONENT(Curve);
+void RegisterBenchClasses() {
+    GLOAM_REGISTER_COMPONENT(Mover);
+    GLOAM_REGISTER_COMPONENT(Health);
+    GLOAM_REGISTER_COMPONENT(Label);
+    GLOAM_REGISTER_COMPONENT(Link);
+    GLOAM_REGISTER_COMPONENT(Curve);
+}
 
 using nlohmann::json;
 
@@ -130,6 +132,7 @@ constexpr int kPrefabObjects = 50;
 // Reading, parsing and building the scene file with its Awake and OnEnable calls; the previous copy of the
 // scene is unloaded on each load, as a level reload does. Time per object.
 void BM_LoadScene2000Objects5Components(benchmark::State& state) {
+    RegisterBenchClasses();
     BenchContent content(kSceneObjects, kPrefabObjects);
     engine::Application app({.seed = 0, .version = "bench", .persistentDataPath = {}, .contentPath = content.path()});
     engine::SceneLoader::RegisterContentScenes(app);
@@ -142,6 +145,7 @@ BENCHMARK(BM_LoadScene2000Objects5Components)->Unit(benchmark::kMillisecond);
 // Copying a 50-object prefab template with every field and reference; copies are cleared now and then
 // outside the timing. Time per object.
 void BM_Instantiate50ObjectPrefab(benchmark::State& state) {
+    RegisterBenchClasses();
     BenchContent content(1, kPrefabObjects);
     engine::Application app({.seed = 0, .version = "bench", .persistentDataPath = {}, .contentPath = content.path()});
     engine::GameObject& squad = app.GetService<engine::AssetDatabase>().LoadPrefab("prefabs/Squad");

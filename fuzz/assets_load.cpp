@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/assets/DataReport.h"
 #include "engine/assets/HierarchyBuilder.h"
 #include "engine/assets/Instantiate.h"
@@ -41,7 +42,6 @@ struct Chain : Effect {
         fields.Field("next", &Chain::next);
     }
 };
-GLOAM_REGISTER_RECORD(Chain);
 
 class FuzzAsset : public engine::DataAsset {
 public:
@@ -54,7 +54,6 @@ public:
         fields.Field("related", &FuzzAsset::related);
     }
 };
-GLOAM_REGISTER_ASSET(FuzzAsset);
 
 // A component with a field of every kind.
 class Everything : public engine::Behaviour {
@@ -103,7 +102,6 @@ public:
         fields.Field("transforms", &Everything::transforms);
     }
 };
-GLOAM_REGISTER_COMPONENT(Everything);
 
 // A content folder with prefabs and assets that fuzzed files can name, cycles among them.
 std::string MakeContent() {
@@ -127,8 +125,15 @@ engine::LogCapture& Quiet() {
     return quiet;
 }
 
+void RegisterFuzzClasses() {
+    GLOAM_REGISTER_RECORD(Chain);
+    GLOAM_REGISTER_ASSET(FuzzAsset);
+    GLOAM_REGISTER_COMPONENT(Everything);
+}
+
 engine::Application& App() {
     Quiet();
+    [[maybe_unused]] static const bool registered = (RegisterFuzzClasses(), true);
     static engine::Application app({.seed = 0, .version = "fuzz", .persistentDataPath = {}, .contentPath = MakeContent()});
     return app;
 }

@@ -50,7 +50,6 @@ void Animator::Reflect(Fields<Animator>& fields) {
     fields.Field("applyRootMotion", &Animator::applyRootMotion);
     fields.Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
 }
-GLOAM_REGISTER_COMPONENT(Animator);
 
 void Animator::Awake() { Application::Current().GetService<AnimatorSystem>().Register(*this); }
 

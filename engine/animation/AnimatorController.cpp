@@ -1,6 +1,5 @@
 #include "engine/animation/AnimatorController.h"
 
-#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/assets/Reflection.h"
 
@@ -28,8 +27,5 @@ int AnimatorController::FindLayer(std::string_view layerName) const {
 }
 
 void AnimatorController::Reflect(Fields<AnimatorController>&) {}
-
-[[maybe_unused]] static const bool registered =
-    ClassRegistry::RegisterAsset<AnimatorController>("AnimatorController", &AnimatorControllerLoader::Read);
 
 }  // namespace engine

@@ -6,14 +6,11 @@
 
 namespace engine {
 
-AnimatorSystem::AnimatorSystem(Application& application)
-    : application_(application), hookId_(application.AddFrameHook(FramePhase::Animation, [this] { AdvanceAll(); })) {}
-
-AnimatorSystem::~AnimatorSystem() { application_.RemoveFrameHook(hookId_); }
+AnimatorSystem::AnimatorSystem(Application& application) : FrameSystem(application, ScheduledSlot("AnimatorSystem")) {}
 
 void AnimatorSystem::Register(Animator& animator) { animators_.emplace_back(animator); }
 
-void AnimatorSystem::AdvanceAll() {
+void AnimatorSystem::OnFrame() {
     bool sawDestroyed = false;
     // By index and up to the count at the start: animators woken by a callback begin next frame.
     const std::size_t count = animators_.size();

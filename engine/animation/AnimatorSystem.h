@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -14,12 +14,9 @@ class Animator;
 
 // The animators of the Application: advances them at the animation step of each frame, in the order they
 // woke. Controllers are assets: AssetDatabase::Load<AnimatorController>("animators/Hero").
-class AnimatorSystem final : public Service {
+class AnimatorSystem final : public FrameSystem {
 public:
     explicit AnimatorSystem(Application& application);
-    ~AnimatorSystem() override;
-    AnimatorSystem(const AnimatorSystem&) = delete;
-    AnimatorSystem& operator=(const AnimatorSystem&) = delete;
 
     void Register(Animator& animator);
     std::size_t animatorCount() const { return animators_.size(); }
@@ -28,10 +25,8 @@ public:
     void WarnOnce(const std::string& key, std::string_view message);
 
 private:
-    void AdvanceAll();
+    void OnFrame() override;
 
-    Application& application_;
-    int hookId_;
     std::vector<Ref<Animator>> animators_;
     std::set<std::string> warned_;
 };

@@ -14,14 +14,19 @@
 namespace engine {
 
 // Reflected classes by name, as files name them: components, data assets, and plain records that are held
-// through a std::shared_ptr to a base class. Register once, in the class's .cpp, at namespace scope:
+// through a std::shared_ptr to a base class. Each folder registers its classes in one function, called in
+// order from the game's registration (gloam::RegisterGameClasses in game/GameClasses.cpp):
 //
-//   GLOAM_REGISTER_COMPONENT(Spinner);
-//   GLOAM_REGISTER_ASSET(GeneralGameSettings);
-//   GLOAM_REGISTER_RECORD(SlowDebuff);
+//   void RegisterCombatClasses() {          // game/combat/CombatClasses.cpp
+//       GLOAM_REGISTER_COMPONENT(Bullet);
+//       GLOAM_REGISTER_ASSET(AttackTypeResistanceData);
+//       GLOAM_REGISTER_RECORD(SlowDebuff);
+//   }
 //
-// The name is the class name without its namespace. Registering two classes under one name is a
-// programming error and stops the program at start-up.
+// There is no registration at namespace scope: static initialisers in a library are dropped by the linker
+// when nothing else uses their file. Tests register their own test classes the same way, inside a function.
+// The name is the class name without its namespace. Registering a class again is harmless; two classes
+// under one name is a programming error and throws std::logic_error.
 class ClassRegistry {
 public:
     template <class T>
@@ -88,11 +93,7 @@ private:
 
 }  // namespace engine
 
-#define GLOAM_REGISTRY_CONCAT_(a, b) a##b
-#define GLOAM_REGISTRY_NAME_(line) GLOAM_REGISTRY_CONCAT_(gloamRegistered_, line)
-#define GLOAM_REGISTER_COMPONENT(Type) \
-    [[maybe_unused]] static const bool GLOAM_REGISTRY_NAME_(__LINE__) = ::engine::ClassRegistry::RegisterComponent<Type>(#Type)
-#define GLOAM_REGISTER_ASSET(Type) \
-    [[maybe_unused]] static const bool GLOAM_REGISTRY_NAME_(__LINE__) = ::engine::ClassRegistry::RegisterAsset<Type>(#Type)
-#define GLOAM_REGISTER_RECORD(Type) \
-    [[maybe_unused]] static const bool GLOAM_REGISTRY_NAME_(__LINE__) = ::engine::ClassRegistry::RegisterRecord<Type>(#Type)
+// Statements, for use inside a folder's registration function.
+#define GLOAM_REGISTER_COMPONENT(Type) ::engine::ClassRegistry::RegisterComponent<Type>(#Type)
+#define GLOAM_REGISTER_ASSET(Type) ::engine::ClassRegistry::RegisterAsset<Type>(#Type)
+#define GLOAM_REGISTER_RECORD(Type) ::engine::ClassRegistry::RegisterRecord<Type>(#Type)

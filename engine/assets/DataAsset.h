@@ -10,7 +10,8 @@ namespace engine {
 
 // Base of authored data assets (content/assets/*.json): loaded once, shared, and read-only at run time. Fields
 // hold them as std::shared_ptr<T>; files name them by path ("assets/GeneralGameSettings"). What changes per
-// run is a Clone. Register each class with GLOAM_REGISTER_ASSET and list its fields in Reflect.
+// run is a Clone. Register each class with GLOAM_REGISTER_ASSET in its folder's registration function and list
+// its fields in Reflect.
 class DataAsset : public Object {
 public:
     // The file's name without folder and extension; a clone keeps its original's name.

@@ -34,6 +34,7 @@ class Fields;
 //       fields.Field("speed", &Spinner::speed);
 //       fields.Field("target", &Spinner::target);
 //   }
+//   // and in the folder's registration function (see engine/assets/ClassRegistry.h)
 //   GLOAM_REGISTER_COMPONENT(Spinner);
 //
 // A class whose header should not change may have a free `void Reflect(engine::Fields<T>&)` in its namespace

@@ -6,11 +6,7 @@
 namespace engine {
 
 Resources::Resources(Application& app)
-    : app_(app), assets_(app.GetService<AssetDatabase>()), hook_(app.AddFrameHook(FramePhase::Update, [this] {
-          RunDue();
-      })) {}
-
-Resources::~Resources() { app_.RemoveFrameHook(hook_); }
+    : FrameSystem(app, ScheduledSlot("Resources")), app_(app), assets_(app.GetService<AssetDatabase>()) {}
 
 bool Resources::Exists(const std::string& path, std::string_view extension) const {
     try {
@@ -24,7 +20,7 @@ void Resources::LogFailure(const char* message) { Log::Error(message); }
 
 void Resources::Queue(std::function<void(Resources&)> load) { pending_.push_back({Time::frameCount(), std::move(load)}); }
 
-void Resources::RunDue() {
+void Resources::OnFrame() {
     // Loads queued in this frame wait for the next; a load may queue more.
     std::vector<Pending> due;
     std::erase_if(pending_, [&](Pending& entry) {

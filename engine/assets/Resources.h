@@ -10,7 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataError.h"
 #include "engine/assets/ResourceRequest.h"
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -19,10 +19,9 @@ namespace engine {
 // prefabs (T = GameObject, or the class of a component on the prefab's root), data assets (T derived from
 // DataAsset) and sprites (T = Sprite, from a .png). A missing resource, or one of another type, is none; a
 // broken file is reported (and logged) by the asset database and is none too.
-class Resources : public Service {
+class Resources : public FrameSystem {
 public:
     explicit Resources(Application& app);
-    ~Resources() override;
 
     template <class T>
     static ResourceRef<T> Load(std::string_view path) {
@@ -73,11 +72,10 @@ private:
     bool Exists(const std::string& path, std::string_view extension) const;
     static void LogFailure(const char* message);
     void Queue(std::function<void(Resources&)> load);
-    void RunDue();
+    void OnFrame() override;
 
     Application& app_;
     AssetDatabase& assets_;
-    int hook_;
     struct Pending {
         int frame;
         std::function<void(Resources&)> load;

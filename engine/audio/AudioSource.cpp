@@ -90,6 +90,4 @@ void AudioSource::Reflect(Fields<AudioSource>& fields) {
     fields.Field("playOnAwake", &AudioSource::playOnAwake);
 }
 
-GLOAM_REGISTER_COMPONENT(AudioSource);
-
 }  // namespace engine

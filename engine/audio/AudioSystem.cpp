@@ -7,10 +7,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Application& app)
-    : app_(app), hook_(app.AddFrameHook(FramePhase::Update, [this] { Advance(); })) {}
-
-AudioSystem::~AudioSystem() { app_.RemoveFrameHook(hook_); }
+AudioSystem::AudioSystem(Application& app) : FrameSystem(app, ScheduledSlot("AudioSystem")) {}
 
 void AudioSystem::Add(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
@@ -18,7 +15,7 @@ void AudioSystem::Add(AudioSource& source) {
 
 void AudioSystem::Remove(AudioSource& source) { std::erase(sources_, &source); }
 
-void AudioSystem::Advance() {
+void AudioSystem::OnFrame() {
     const float seconds = Time::unscaledDeltaTime();
     for (AudioSource* source : sources_) source->Advance(seconds);
 }

@@ -2,27 +2,24 @@
 
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 
 namespace engine {
 
 class AudioSource;
 
 // Advances every enabled audio source once per frame, after Update.
-class AudioSystem final : public Service {
+class AudioSystem final : public FrameSystem {
 public:
     explicit AudioSystem(Application& app);
-    ~AudioSystem() override;
 
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
     std::size_t sourceCount() const { return sources_.size(); }
 
 private:
-    void Advance();
+    void OnFrame() override;
 
-    Application& app_;
-    int hook_;
     std::vector<AudioSource*> sources_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ErrorBoundary.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -48,21 +49,38 @@ void Application::Tick(float frameSeconds) {
     if (!(frameSeconds >= 0) || !std::isfinite(frameSeconds)) {
         throw std::invalid_argument("Frame time must be a finite, non-negative number of seconds");
     }
-    AdvanceTime(frameSeconds);
-    RunHooks(FramePhase::Input);
-    RunStarts();
-    RunFixedSteps();
-    RunPass(updates_, &Behaviour::Update, "Update");
-    RunHooks(FramePhase::Update);
-    routines_->ResumeDue();
-    RunHooks(FramePhase::Animation);
-    RunPass(lateUpdates_, &Behaviour::LateUpdate, "LateUpdate");
-    RunHooks(FramePhase::LateUpdate);
-    routines_->ResumeEndOfFrame();
-    RunHooks(FramePhase::EndOfFrame);
-    ProcessDestroys();
-    sceneManager_->ProcessPendingLoads();
-    ProcessDestroys();
+    for (FrameStep step : kFrameSteps) {
+        Trace(FrameStepName(step));
+        RunStep(step, frameSeconds);
+    }
+}
+
+void Application::RunStep(FrameStep step, float frameSeconds) {
+    switch (step) {
+        case FrameStep::Time: AdvanceTime(frameSeconds); return;
+        case FrameStep::Input: RunSystems(FramePhase::Input); return;
+        case FrameStep::Start: RunStarts(); return;
+        case FrameStep::FixedSteps: RunFixedSteps(); return;
+        case FrameStep::Update:
+            RunPass(updates_, &Behaviour::Update, "Update");
+            RunSystems(FramePhase::Update);
+            return;
+        case FrameStep::Routines: routines_->ResumeDue(); return;
+        case FrameStep::Animation: RunSystems(FramePhase::Animation); return;
+        case FrameStep::LateUpdate:
+            RunPass(lateUpdates_, &Behaviour::LateUpdate, "LateUpdate");
+            RunSystems(FramePhase::LateUpdate);
+            return;
+        case FrameStep::EndOfFrame:
+            routines_->ResumeEndOfFrame();
+            RunSystems(FramePhase::EndOfFrame);
+            return;
+        case FrameStep::Destroys: ProcessDestroys(); return;
+        case FrameStep::SceneActivation:
+            sceneManager_->ProcessPendingLoads();
+            ProcessDestroys();
+            return;
+    }
 }
 
 void Application::AdvanceTime(float frameSeconds) {
@@ -97,7 +115,7 @@ void Application::RunFixedSteps() {
         Time::inFixedStep_ = true;
         Time::deltaTime_ = Time::fixedDeltaTime_;
         RunPass(fixedUpdates_, &Behaviour::FixedUpdate, "FixedUpdate");
-        RunHooks(FramePhase::FixedStep);
+        RunSystems(FramePhase::FixedStep);
         Time::inFixedStep_ = false;
         Time::deltaTime_ = frameDelta;
     }
@@ -121,23 +139,32 @@ void Application::RunPass(UpdateList& list, void (Behaviour::*hook)(), const cha
     }
 }
 
-void Application::RunHooks(FramePhase phase) {
-    const std::size_t count = hooks_.size();
-    for (std::size_t i = 0; i < count && i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase) continue;
-        auto hook = hooks_[i].hook;
-        RunGuarded(nullptr, "Frame hook", hook);
+void Application::RunSystems(FramePhase phase) {
+    // A system made while its phase runs joins from the next frame on.
+    running_.clear();
+    for (FrameSystem* system : systems_) {
+        if (system->slot().phase == phase) running_.push_back(system);
+    }
+    for (FrameSystem* system : running_) {
+        Trace(system->slot().system);
+        RunGuarded(nullptr, "Frame system", [system] { system->OnFrame(); });
     }
 }
 
-int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
-    return nextHookId_++;
+void Application::Trace(std::string_view name) const {
+    if (trace_) trace_(name);
 }
 
-void Application::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [id](const FrameHook& hook) { return hook.id == id; });
+void Application::Join(FrameSystem& system) {
+    auto later = [&](const FrameSystem* other) {
+        const FrameSlot& a = other->slot();
+        const FrameSlot& b = system.slot();
+        return a.phase > b.phase || (a.phase == b.phase && a.order > b.order);
+    };
+    systems_.insert(std::find_if(systems_.begin(), systems_.end(), later), &system);
 }
+
+void Application::Leave(FrameSystem& system) { std::erase(systems_, &system); }
 
 void Application::Enlist(Behaviour& behaviour) {
     if (behaviour.wantsFixedUpdate_) fixedUpdates_.entries.push_back(&behaviour);

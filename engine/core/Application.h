@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameSchedule.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Behaviour;
 class Component;
+class FrameSystem;
 class GameObject;
 class Object;
 class Scene;
@@ -34,19 +36,14 @@ struct ApplicationOptions {
     bool debugBuild = kDebugBuild;   // debug-only objects and tools are switched on
 };
 
-// Where engine systems (input, physics, animation, tweens...) join the frame. Input runs right after time
-// advances, so every callback of the frame sees this frame's device state.
-enum class FramePhase { Input, FixedStep, Update, Animation, LateUpdate, EndOfFrame };
-
 // Engine systems that live as long as the Application; made on first use.
 class Service {
 public:
     virtual ~Service() = default;
 };
 
-// Owns every object and runs the frame:
-//  1 time, then input  2 Start  3 fixed steps (FixedUpdate, physics)  4 Update  5 routines  6 animators  7 LateUpdate
-//  8 end-of-frame routines  9 deferred destroys, then a pending scene activation.
+// Owns every object and runs the frame: the steps of kFrameSteps in order, each engine system at its place in
+// kFrameSystems (both in engine/core/FrameSchedule.h).
 class Application {
 public:
     static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
@@ -73,8 +70,8 @@ public:
     template <class T>
     T* FindService() const;
 
-    int AddFrameHook(FramePhase phase, std::function<void()> hook);
-    void RemoveFrameHook(int id);
+    // Called with each step's and each system's name as it runs, for tests and profiling.
+    void SetFrameTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
 
     // Engine side.
     GameObject& NewGameObject(std::string name, Scene& scene);
@@ -88,11 +85,7 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
 
 private:
-    struct FrameHook {
-        int id;
-        FramePhase phase;
-        std::function<void()> hook;
-    };
+    friend class FrameSystem;
     struct DelayedDestroy {
         Handle target;
         double dueTime;
@@ -102,13 +95,17 @@ private:
         bool hasHoles = false;
     };
 
+    void RunStep(FrameStep step, float frameSeconds);
     void AdvanceTime(float frameSeconds);
     static void CollectActive(GameObject& root, std::vector<Ref<GameObject>>& objects);
     static void ActivateInOrder(const std::vector<Ref<GameObject>>& objects);
     void RunStarts();
     void RunFixedSteps();
     void RunPass(UpdateList& list, void (Behaviour::*hook)(), const char* hookName);
-    void RunHooks(FramePhase phase);
+    void RunSystems(FramePhase phase);
+    void Trace(std::string_view name) const;
+    void Join(FrameSystem& system);
+    void Leave(FrameSystem& system);
     void ProcessDestroys();
     void DestroyNow(Object& object);
     void DestroyComponentNow(Component& component);
@@ -128,8 +125,9 @@ private:
     UpdateList lateUpdates_;
     std::vector<Handle> pendingDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<FrameHook> hooks_;
-    int nextHookId_ = 1;
+    std::vector<FrameSystem*> systems_;  // by phase, then order
+    std::vector<FrameSystem*> running_;  // the systems of the phase running now
+    std::function<void(std::string_view)> trace_;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
 };

@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-InputSystem::InputSystem(Application& app) : app_(app) {
+InputSystem::InputSystem(Application& app) : FrameSystem(app, ScheduledSlot("InputSystem")), app_(app) {
     processors_.Register<StickDeadzoneProcessor>(
         "StickDeadzone", {{"min", &StickDeadzoneProcessor::min}, {"max", &StickDeadzoneProcessor::max}});
     interactions_.Register<HoldInteraction>(
@@ -40,10 +40,9 @@ InputSystem::InputSystem(Application& app) : app_(app) {
     prototypes_.push_back(std::make_unique<Mouse>());
     prototypes_.push_back(std::make_unique<Gamepad>());
     prototypes_.push_back(std::make_unique<Touchscreen>());
-    hookId_ = app_.AddFrameHook(FramePhase::Input, [this] { Update(); });
 }
 
-InputSystem::~InputSystem() { app_.RemoveFrameHook(hookId_); }
+InputSystem::~InputSystem() = default;
 
 void InputSystem::Add(std::unique_ptr<InputDevice> device) {
     if (updating_) throw std::logic_error("Devices cannot be added during the input update");

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/Notifier.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputInteraction.h"
@@ -25,7 +25,7 @@ using InputInteractionRegistry = NamedRegistry<InputInteraction>;
 // The input-action system: the devices, their event stream, and the action assets. It updates once per
 // frame right after time advances: it applies the queued state events in order, then reads every enabled
 // action, so every callback of the frame sees this frame's input.
-class InputSystem : public Service {
+class InputSystem : public FrameSystem {
 public:
     explicit InputSystem(Application& app);
     ~InputSystem() override;
@@ -80,6 +80,7 @@ public:
     void Update();
 
 private:
+    void OnFrame() override { Update(); }
     struct AnyButtonReaction {
         int id;
         std::function<void(InputControl&)> reaction;
@@ -93,7 +94,6 @@ private:
     void ResolveAssets();
 
     Application& app_;
-    int hookId_ = 0;
     std::vector<std::unique_ptr<InputDevice>> devices_;
     std::vector<std::unique_ptr<InputDevice>> prototypes_;
     std::vector<InputEvent> queue_;

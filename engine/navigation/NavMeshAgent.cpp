@@ -99,7 +99,6 @@ void NavMeshAgent::Reflect(Fields<NavMeshAgent>& fields) {
     fields.Field("avoidancePriority", &NavMeshAgent::avoidancePriority);
     fields.Field("areaMask", &NavMeshAgent::areaMask);
 }
-GLOAM_REGISTER_COMPONENT(NavMeshAgent);
 
 NavMeshSystem& NavMeshAgent::System() const { return Application::Current().GetService<NavMeshSystem>(); }
 

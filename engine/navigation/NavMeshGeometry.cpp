@@ -14,7 +14,6 @@ void NavMeshGeometry::Reflect(Fields<NavMeshGeometry>& fields) {
     fields.Field("vertices", &NavMeshGeometry::vertices);
     fields.Field("triangles", &NavMeshGeometry::triangles);
 }
-GLOAM_REGISTER_COMPONENT(NavMeshGeometry);
 
 void NavMeshGeometry::SetBox(Vector3 boxCenter, Vector3 boxSize) {
     shape = NavMeshBuildSourceShape::Box;

@@ -9,6 +9,5 @@ void NavMeshModifier::Reflect(Fields<NavMeshModifier>& fields) {
     fields.Field("overrideArea", &NavMeshModifier::overrideArea);
     fields.Field("area", &NavMeshModifier::area);
 }
-GLOAM_REGISTER_COMPONENT(NavMeshModifier);
 
 }  // namespace engine

@@ -24,7 +24,6 @@ void NavMeshObstacle::Reflect(Fields<NavMeshObstacle>& fields) {
     fields.Field("size", &NavMeshObstacle::size);
     fields.Field("carvingMoveThreshold", &NavMeshObstacle::carvingMoveThreshold);
 }
-GLOAM_REGISTER_COMPONENT(NavMeshObstacle);
 
 void NavMeshObstacle::SetRadius(float radius) {
     size.x = radius * 2.0f;

@@ -13,7 +13,6 @@ void NavMeshSurface::Reflect(Fields<NavMeshSurface>& fields) {
     fields.Field("layerMask", &NavMeshSurface::layerMask);
     fields.Field("defaultArea", &NavMeshSurface::defaultArea);
 }
-GLOAM_REGISTER_COMPONENT(NavMeshSurface);
 
 void NavMeshSurface::BuildNavMesh() {
     if (!isActiveAndEnabled()) {

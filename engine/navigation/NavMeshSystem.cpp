@@ -20,13 +20,11 @@
 
 namespace engine {
 
-NavMeshSystem::NavMeshSystem(Application& app) : app_(app) {
-    hookId_ = app.AddFrameHook(FramePhase::Update, [this] { Step(); });
+NavMeshSystem::NavMeshSystem(Application& app) : FrameSystem(app, ScheduledSlot("NavMeshSystem")), app_(app) {
     sceneLoadedId_ = app.sceneManager().sceneLoaded.Add([this](Scene&, LoadSceneMode) { Prepare(); });
 }
 
 NavMeshSystem::~NavMeshSystem() {
-    app_.RemoveFrameHook(hookId_);
     app_.sceneManager().sceneLoaded.Remove(sceneLoadedId_);
 }
 
@@ -209,7 +207,7 @@ void NavMeshSystem::SetAvoidancePredictionTime(float seconds) {
     avoidancePredictionTime_ = seconds;
 }
 
-void NavMeshSystem::Step() {
+void NavMeshSystem::OnFrame() {
     // Obstacles may have moved since the last frame.
     carvingDirty_ = true;
     Prepare();

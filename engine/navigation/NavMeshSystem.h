@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshQuery.h"
@@ -22,7 +22,7 @@ class NavMeshSurface;
 // The engine side of navigation: the built meshes of the surfaces, carving by obstacles, and the agents,
 // which move once a frame in the Update phase. Every query and agent call brings meshes and carving up to
 // date first, so a change made earlier in the frame is always seen.
-class NavMeshSystem final : public Service {
+class NavMeshSystem final : public FrameSystem {
 public:
     explicit NavMeshSystem(Application& app);
     ~NavMeshSystem() override;
@@ -82,11 +82,10 @@ private:
     void PlaceAgents();
     void ReconcileCarving();
     void FlushCarving();
-    void Step();
+    void OnFrame() override;
     void SeparateAgents(const std::vector<NavMeshAgent*>& agents);
 
     Application& app_;
-    int hookId_ = 0;
     int sceneLoadedId_ = 0;
     std::vector<SurfaceEntry> surfaces_;
     std::vector<Ref<NavMeshAgent>> agents_;

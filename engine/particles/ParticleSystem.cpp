@@ -96,6 +96,4 @@ void ParticleSystem::Reflect(Fields<ParticleSystem>& fields) {
     fields.Field("stopAction", &ParticleSystem::stopAction);
 }
 
-GLOAM_REGISTER_COMPONENT(ParticleSystem);
-
 }  // namespace engine

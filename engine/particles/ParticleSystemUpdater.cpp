@@ -10,9 +10,7 @@
 namespace engine {
 
 ParticleSystemUpdater::ParticleSystemUpdater(Application& app)
-    : app_(app), hook_(app.AddFrameHook(FramePhase::LateUpdate, [this] { Advance(); })) {}
-
-ParticleSystemUpdater::~ParticleSystemUpdater() { app_.RemoveFrameHook(hook_); }
+    : FrameSystem(app, ScheduledSlot("ParticleSystemUpdater")) {}
 
 void ParticleSystemUpdater::Add(ParticleSystem& system) {
     if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
@@ -20,7 +18,7 @@ void ParticleSystemUpdater::Add(ParticleSystem& system) {
 
 void ParticleSystemUpdater::Remove(ParticleSystem& system) { std::erase(systems_, &system); }
 
-void ParticleSystemUpdater::Advance() {
+void ParticleSystemUpdater::OnFrame() {
     const float scaled = Time::deltaTime();
     const float real = Time::unscaledDeltaTime();
     std::vector<Ref<ParticleSystem>> finished;

@@ -2,27 +2,24 @@
 
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 
 namespace engine {
 
 class ParticleSystem;
 
 // Advances every enabled particle system once per frame, after LateUpdate.
-class ParticleSystemUpdater final : public Service {
+class ParticleSystemUpdater final : public FrameSystem {
 public:
     explicit ParticleSystemUpdater(Application& app);
-    ~ParticleSystemUpdater() override;
 
     void Add(ParticleSystem& system);
     void Remove(ParticleSystem& system);
     std::size_t systemCount() const { return systems_.size(); }
 
 private:
-    void Advance();
+    void OnFrame() override;
 
-    Application& app_;
-    int hook_;
     std::vector<ParticleSystem*> systems_;
 };
 

@@ -50,6 +50,4 @@ void BezierPathComponent::Reflect(Fields<BezierPathComponent>& fields) {
     fields.Property("throughAnchors", &BezierPathComponent::throughAnchors, &BezierPathComponent::SetThroughAnchors);
 }
 
-GLOAM_REGISTER_COMPONENT(BezierPathComponent);
-
 }  // namespace engine

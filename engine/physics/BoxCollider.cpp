@@ -26,6 +26,4 @@ void BoxCollider::Reflect(Fields<BoxCollider>& fields) {
     fields.Property("size", &BoxCollider::size, &BoxCollider::SetSize);
 }
 
-GLOAM_REGISTER_COMPONENT(BoxCollider);
-
 }  // namespace engine

@@ -45,6 +45,4 @@ void CapsuleCollider::Reflect(Fields<CapsuleCollider>& fields) {
     fields.Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
 }
 
-GLOAM_REGISTER_COMPONENT(CapsuleCollider);
-
 }  // namespace engine

@@ -15,6 +15,4 @@ void CharacterController::Reflect(Fields<CharacterController>& fields) {
     fields.Base<CapsuleShape>();
 }
 
-GLOAM_REGISTER_COMPONENT(CharacterController);
-
 }  // namespace engine

@@ -311,12 +311,11 @@ void PhysicsWorld::Impl::FindTouchingPairs() {
 }
 
 PhysicsWorld::PhysicsWorld(Application& application)
-    : application_(application), impl_(std::make_unique<Impl>()) {
-    hookId_ = application_.AddFrameHook(FramePhase::FixedStep, [this] { Step(); });
-}
+    : FrameSystem(application, ScheduledSlot("PhysicsWorld")),
+      application_(application),
+      impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    application_.RemoveFrameHook(hookId_);
     for (auto& body : impl_->bodies) {
         impl_->Leave(*body);
         body->collider->world_ = nullptr;
@@ -365,7 +364,7 @@ void PhysicsWorld::SyncTransforms() {
     impl_->everSynced = true;
 }
 
-void PhysicsWorld::Step() {
+void PhysicsWorld::OnFrame() {
     SyncTransforms();
     impl_->FindTouchingPairs();
     impl_->contacts.Update(impl_->touching);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -17,7 +17,7 @@ class Collider;
 // The engine's collision world (Bullet's btCollisionWorld underneath, without dynamics): the enabled
 // colliders of active objects, the trigger step after every FixedUpdate pass, and the queries behind
 // Physics. Results come nearest first, ties in instance-id order, so runs repeat exactly.
-class PhysicsWorld final : public Service {
+class PhysicsWorld final : public FrameSystem {
 public:
     // Touching within this distance counts as a contact.
     static constexpr float kContactSlop = 1e-5f;
@@ -52,11 +52,10 @@ public:
 private:
     struct Impl;
 
-    void Step();
+    void OnFrame() override;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
 
     Application& application_;
-    int hookId_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -7,6 +7,4 @@ namespace engine {
 // No fields: a scene authors a Rigidbody by naming it.
 void Rigidbody::Reflect(Fields<Rigidbody>&) {}
 
-GLOAM_REGISTER_COMPONENT(Rigidbody);
-
 }  // namespace engine

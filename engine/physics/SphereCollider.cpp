@@ -26,6 +26,4 @@ void SphereCollider::Reflect(Fields<SphereCollider>& fields) {
     fields.Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
 }
 
-GLOAM_REGISTER_COMPONENT(SphereCollider);
-
 }  // namespace engine

@@ -142,6 +142,4 @@ void Camera::Reflect(Fields<Camera>& fields) {
     fields.Field("rendererIndex", &Camera::rendererIndex);
 }
 
-GLOAM_REGISTER_COMPONENT(Camera);
-
 }  // namespace engine

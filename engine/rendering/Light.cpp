@@ -11,6 +11,4 @@ void Light::Reflect(Fields<Light>& fields) {
     fields.Field("ambient", &Light::ambient);
 }
 
-GLOAM_REGISTER_COMPONENT(Light);
-
 }  // namespace engine

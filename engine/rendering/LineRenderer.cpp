@@ -39,6 +39,4 @@ void LineRenderer::Reflect(Fields<LineRenderer>& fields) {
     fields.Property("positions", &LineRenderer::positions, &LineRenderer::SetPositions);
 }
 
-GLOAM_REGISTER_COMPONENT(LineRenderer);
-
 }  // namespace engine

@@ -41,6 +41,4 @@ void Material::Reflect(Fields<Material>& fields) {
     fields.Property("floats", &Material::FloatsByName, &Material::SetFloatsByName);
 }
 
-GLOAM_REGISTER_ASSET(Material);
-
 }  // namespace engine

@@ -242,6 +242,4 @@ void Mesh::Reflect(Fields<Mesh>& fields) {
     fields.Field("colors", &Mesh::colors_);
 }
 
-GLOAM_REGISTER_ASSET(Mesh);
-
 }  // namespace engine

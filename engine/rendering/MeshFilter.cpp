@@ -6,6 +6,4 @@ namespace engine {
 
 void MeshFilter::Reflect(Fields<MeshFilter>& fields) { fields.Field("mesh", &MeshFilter::sharedMesh); }
 
-GLOAM_REGISTER_COMPONENT(MeshFilter);
-
 }  // namespace engine

@@ -56,7 +56,4 @@ void Renderer::Reflect(Fields<Renderer>& fields) {
 void MeshRenderer::Reflect(Fields<MeshRenderer>& fields) { fields.Base<Renderer>(); }
 void SkinnedMeshRenderer::Reflect(Fields<SkinnedMeshRenderer>& fields) { fields.Base<Renderer>(); }
 
-GLOAM_REGISTER_COMPONENT(MeshRenderer);
-GLOAM_REGISTER_COMPONENT(SkinnedMeshRenderer);
-
 }  // namespace engine

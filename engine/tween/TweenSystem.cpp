@@ -6,17 +6,14 @@
 
 namespace engine {
 
-TweenSystem::TweenSystem(Application& app)
-    : app_(app), hook_(app.AddFrameHook(FramePhase::Update, [this] { Advance(); })) {}
-
-TweenSystem::~TweenSystem() { app_.RemoveFrameHook(hook_); }
+TweenSystem::TweenSystem(Application& app) : FrameSystem(app, ScheduledSlot("TweenSystem")) {}
 
 void TweenSystem::Add(std::shared_ptr<Tweener> tween) {
     if (tween == nullptr) return;
     (advancing_ ? added_ : running_).push_back(std::move(tween));
 }
 
-void TweenSystem::Advance() {
+void TweenSystem::OnFrame() {
     const float scaled = Time::deltaTime();
     const float real = Time::unscaledDeltaTime();
     const int frame = Time::frameCount();

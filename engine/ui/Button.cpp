@@ -15,6 +15,4 @@ void Button::OnSubmit(BaseEventData&) { Press(); }
 
 void Button::Reflect(Fields<Button>& fields) { fields.Base<Selectable>(); }
 
-GLOAM_REGISTER_COMPONENT(Button);
-
 }  // namespace engine

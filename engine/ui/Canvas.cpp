@@ -62,6 +62,4 @@ void Canvas::Reflect(Fields<Canvas>& fields) {
     fields.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
-GLOAM_REGISTER_COMPONENT(Canvas);
-
 }  // namespace engine

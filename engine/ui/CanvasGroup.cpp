@@ -17,6 +17,4 @@ void CanvasGroup::Reflect(Fields<CanvasGroup>& fields) {
     fields.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-GLOAM_REGISTER_COMPONENT(CanvasGroup);
-
 }  // namespace engine

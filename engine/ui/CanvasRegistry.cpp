@@ -11,11 +11,7 @@
 
 namespace engine {
 
-CanvasRegistry::CanvasRegistry(Application& app) : app_(app) {
-    hookId_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { UpdateCanvases(); });
-}
-
-CanvasRegistry::~CanvasRegistry() { app_.RemoveFrameHook(hookId_); }
+CanvasRegistry::CanvasRegistry(Application& app) : FrameSystem(app, ScheduledSlot("CanvasRegistry")), app_(app) {}
 
 void CanvasRegistry::Add(Canvas& canvas) {
     Remove(canvas);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,10 +13,9 @@ class Canvas;
 // The enabled canvases. Once a frame, after the end-of-frame routines, it brings every canvas up to date for
 // drawing: each root canvas takes its scaler's factor and the screen's size, layout groups place their
 // children, and graphics whose look or size changed rebuild their meshes.
-class CanvasRegistry : public Service {
+class CanvasRegistry : public FrameSystem {
 public:
     explicit CanvasRegistry(Application& app);
-    ~CanvasRegistry() override;
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
@@ -33,10 +32,10 @@ public:
     std::uint64_t meshRebuilds() const { return meshRebuilds_; }
 
 private:
+    void OnFrame() override { UpdateCanvases(); }
     void UpdateCanvas(Canvas& canvas);
 
     Application& app_;
-    int hookId_ = 0;
     std::vector<Ref<Canvas>> canvases_;
     std::uint64_t meshRebuilds_ = 0;
 };

@@ -25,6 +25,4 @@ void CanvasScaler::Reflect(Fields<CanvasScaler>& fields) {
     fields.Property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
 }
 
-GLOAM_REGISTER_COMPONENT(CanvasScaler);
-
 }  // namespace engine

@@ -47,6 +47,4 @@ void Dropdown::Reflect(Fields<Dropdown>& fields) {
     fields.Property("value", &Dropdown::value, &Dropdown::SetValueWithoutNotify);
 }
 
-GLOAM_REGISTER_COMPONENT(Dropdown);
-
 }  // namespace engine

@@ -9,13 +9,11 @@
 
 namespace engine {
 
-// The input system is made first so that its frame hook runs before this one.
 EventSystem::EventSystem(Application& app)
-    : app_(app), input_(app.GetService<InputSystem>()), canvases_(app.GetService<CanvasRegistry>()) {
-    hookId_ = app_.AddFrameHook(FramePhase::Input, [this] { Update(); });
-}
-
-EventSystem::~EventSystem() { app_.RemoveFrameHook(hookId_); }
+    : FrameSystem(app, ScheduledSlot("EventSystem")),
+      app_(app),
+      input_(app.GetService<InputSystem>()),
+      canvases_(app.GetService<CanvasRegistry>()) {}
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
     if (selecting_) {

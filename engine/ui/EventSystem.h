@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -21,10 +21,9 @@ class InputSystem;
 // The UI's input: pointer events on the front-most UI object under each pointer, and the selected object
 // that keyboard and gamepad navigation move and submit and cancel go to. It runs once per frame, right after
 // the input system has applied the frame's device state.
-class EventSystem : public Service {
+class EventSystem : public FrameSystem {
 public:
     explicit EventSystem(Application& app);
-    ~EventSystem() override;
 
     static EventSystem& Current() { return Application::Current().GetService<EventSystem>(); }
 
@@ -53,10 +52,11 @@ public:
     void Update();
 
 private:
+    void OnFrame() override { Update(); }
+
     Application& app_;
     InputSystem& input_;
     CanvasRegistry& canvases_;
-    int hookId_ = 0;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     PointerInputModule pointers_{*this};

@@ -153,6 +153,4 @@ void Image::Reflect(Fields<Image>& fields) {
     fields.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
 }
 
-GLOAM_REGISTER_COMPONENT(Image);
-
 }  // namespace engine

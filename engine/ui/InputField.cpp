@@ -34,6 +34,4 @@ void InputField::Reflect(Fields<InputField>& fields) {
     fields.Property("text", &InputField::text, &InputField::SetTextWithoutNotify);
 }
 
-GLOAM_REGISTER_COMPONENT(InputField);
-
 }  // namespace engine

@@ -126,8 +126,4 @@ void GridLayoutGroup::Reflect(Fields<GridLayoutGroup>& fields) {
     fields.Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
-GLOAM_REGISTER_COMPONENT(HorizontalLayoutGroup);
-GLOAM_REGISTER_COMPONENT(VerticalLayoutGroup);
-GLOAM_REGISTER_COMPONENT(GridLayoutGroup);
-
 }  // namespace engine

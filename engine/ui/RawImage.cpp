@@ -23,6 +23,4 @@ void RawImage::OnPopulateMesh(VertexHelper& mesh) {
 // The texture and the UV rect are set in code: textures have no data-file form yet.
 void RawImage::Reflect(Fields<RawImage>& fields) { fields.Base<Graphic>(); }
 
-GLOAM_REGISTER_COMPONENT(RawImage);
-
 }  // namespace engine

@@ -134,6 +134,4 @@ void RectTransform::Reflect(Fields<RectTransform>& fields) {
     fields.Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
-GLOAM_REGISTER_COMPONENT(RectTransform);
-
 }  // namespace engine

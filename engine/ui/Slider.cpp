@@ -81,6 +81,4 @@ void Slider::Reflect(Fields<Slider>& fields) {
     fields.Property("value", &Slider::value, &Slider::SetValueWithoutNotify);
 }
 
-GLOAM_REGISTER_COMPONENT(Slider);
-
 }  // namespace engine

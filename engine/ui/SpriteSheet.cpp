@@ -16,6 +16,4 @@ void SpriteSheet::Entry::Reflect(Fields<Entry>& fields) {
 
 void SpriteSheet::Reflect(Fields<SpriteSheet>& fields) { fields.Field("sprites", &SpriteSheet::sprites); }
 
-GLOAM_REGISTER_ASSET(SpriteSheet);
-
 }  // namespace engine

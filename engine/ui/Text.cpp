@@ -74,6 +74,4 @@ void Text::Reflect(Fields<Text>& fields) {
     fields.Field("spriteAsset", &Text::spriteAsset);
 }
 
-GLOAM_REGISTER_COMPONENT(Text);
-
 }  // namespace engine

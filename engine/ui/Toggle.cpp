@@ -36,6 +36,4 @@ void Toggle::Reflect(Fields<Toggle>& fields) {
     fields.Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
 }
 
-GLOAM_REGISTER_COMPONENT(Toggle);
-
 }  // namespace engine

@@ -28,6 +28,4 @@ void UIColorEffect::Reflect(Fields<UIColorEffect>& fields) {
     fields.Property("effectFactor", &UIColorEffect::effectFactor, &UIColorEffect::SetEffectFactor);
 }
 
-GLOAM_REGISTER_COMPONENT(UIColorEffect);
-
 }  // namespace engine

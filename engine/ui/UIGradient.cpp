@@ -29,6 +29,4 @@ void UIGradient::Reflect(Fields<UIGradient>& fields) {
     fields.Field("offset", &UIGradient::offset);
 }
 
-GLOAM_REGISTER_COMPONENT(UIGradient);
-
 }  // namespace engine

@@ -211,6 +211,4 @@ void CameraMovement::Reflect(engine::Fields<CameraMovement>& fields) {
     fields.Field("currentPivotSmoothness", &CameraMovement::currentPivotSmoothness);
 }
 
-GLOAM_REGISTER_COMPONENT(CameraMovement);
-
 }  // namespace gloam

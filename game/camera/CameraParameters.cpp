@@ -34,6 +34,4 @@ void CameraParameters::Reflect(engine::Fields<CameraParameters>& fields) {
     fields.Field("unitsInFrontOfPlayer", &CameraParameters::unitsInFrontOfPlayer);
 }
 
-GLOAM_REGISTER_ASSET(CameraParameters);
-
 }  // namespace gloam

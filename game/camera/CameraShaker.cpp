@@ -39,6 +39,4 @@ void CameraShaker::Reflect(engine::Fields<CameraShaker>& fields) {
     fields.Field("selfTransform", &CameraShaker::selfTransform);
 }
 
-GLOAM_REGISTER_COMPONENT(CameraShaker);
-
 }  // namespace gloam

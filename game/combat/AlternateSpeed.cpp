@@ -6,6 +6,4 @@ namespace gloam {
 
 void AlternateSpeed::Reflect(engine::Fields<AlternateSpeed>& fields) { fields.Base<HeroAttackSpeedBehaviour>(); }
 
-GLOAM_REGISTER_RECORD(AlternateSpeed);
-
 }  // namespace gloam

@@ -25,6 +25,4 @@ void AnimatorSlowDebuff::Reflect(engine::Fields<AnimatorSlowDebuff>& fields) {
     fields.Field("msMod", &AnimatorSlowDebuff::msMod);
 }
 
-GLOAM_REGISTER_RECORD(AnimatorSlowDebuff);
-
 }  // namespace gloam

@@ -24,6 +24,4 @@ void AnimatorSpeedStat::Reflect(engine::Fields<AnimatorSpeedStat>& fields) {
     fields.Base<ConstantCharacterStat>();
 }
 
-GLOAM_REGISTER_RECORD(AnimatorSpeedStat);
-
 }  // namespace gloam

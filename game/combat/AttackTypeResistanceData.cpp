@@ -45,6 +45,4 @@ void AttackTypeResistanceData::Reflect(engine::Fields<AttackTypeResistanceData>&
     fields.Field("resistances", &AttackTypeResistanceData::resistances);
 }
 
-GLOAM_REGISTER_ASSET(AttackTypeResistanceData);
-
 }  // namespace gloam

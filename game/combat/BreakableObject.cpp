@@ -65,6 +65,4 @@ void BreakableObject::Reflect(engine::Fields<BreakableObject>& fields) {
     fields.Field("targetableBy", &BreakableObject::targetableBy);
 }
 
-GLOAM_REGISTER_COMPONENT(BreakableObject);
-
 }  // namespace gloam

@@ -41,6 +41,4 @@ void Buff::Reflect(engine::Fields<Buff>& fields) {
     fields.Field("attachmentPoint", &Buff::attachmentPoint);
 }
 
-GLOAM_REGISTER_RECORD(Buff);
-
 }  // namespace gloam

@@ -344,6 +344,4 @@ void Bullet::Reflect(engine::Fields<Bullet>& fields) {
     fields.Field("cutoffFactor", &Bullet::cutoffFactor);
 }
 
-GLOAM_REGISTER_COMPONENT(Bullet);
-
 }  // namespace gloam

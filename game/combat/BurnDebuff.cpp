@@ -6,6 +6,4 @@ namespace gloam {
 
 void BurnDebuff::Reflect(engine::Fields<BurnDebuff>& fields) { fields.Base<DotDebuff>(); }
 
-GLOAM_REGISTER_RECORD(BurnDebuff);
-
 }  // namespace gloam

@@ -59,6 +59,4 @@ void CharacterHitColorChanger::Reflect(engine::Fields<CharacterHitColorChanger>&
     fields.Field("characterModel", &CharacterHitColorChanger::characterModel);
 }
 
-GLOAM_REGISTER_COMPONENT(CharacterHitColorChanger);
-
 }  // namespace gloam

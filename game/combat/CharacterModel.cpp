@@ -136,6 +136,4 @@ void CharacterModel::Reflect(engine::Fields<CharacterModel>& fields) {
     fields.Field("materialRendererGroups", &CharacterModel::materialRendererGroups);
 }
 
-GLOAM_REGISTER_COMPONENT(CharacterModel);
-
 }  // namespace gloam

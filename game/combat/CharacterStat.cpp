@@ -82,6 +82,4 @@ void CharacterStat::Reflect(engine::Fields<CharacterStat>& fields) {
     fields.Field("modifiers", &CharacterStat::modifiers);
 }
 
-GLOAM_REGISTER_RECORD(CharacterStat);
-
 }  // namespace gloam

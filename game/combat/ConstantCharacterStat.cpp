@@ -17,6 +17,4 @@ void ConstantCharacterStat::Reflect(engine::Fields<ConstantCharacterStat>& field
     fields.Field("_currentValue", &ConstantCharacterStat::_currentValue).Derived();
 }
 
-GLOAM_REGISTER_RECORD(ConstantCharacterStat);
-
 }  // namespace gloam

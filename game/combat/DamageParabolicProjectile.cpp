@@ -44,6 +44,4 @@ void DamageParabolicProjectile::Reflect(engine::Fields<DamageParabolicProjectile
     fields.Base<ArcGroundTargetProjectile>();
 }
 
-GLOAM_REGISTER_COMPONENT(DamageParabolicProjectile);
-
 }  // namespace gloam

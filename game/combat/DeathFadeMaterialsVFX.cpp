@@ -81,6 +81,4 @@ void DeathFadeMaterialsVFX::Reflect(engine::Fields<DeathFadeMaterialsVFX>& field
     fields.Field("characterModel", &DeathFadeMaterialsVFX::characterModel);
 }
 
-GLOAM_REGISTER_COMPONENT(DeathFadeMaterialsVFX);
-
 }  // namespace gloam

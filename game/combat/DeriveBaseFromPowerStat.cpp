@@ -31,6 +31,4 @@ void DeriveBaseFromPowerStat::Reflect(engine::Fields<DeriveBaseFromPowerStat>& f
     fields.Field("valPenalty", &DeriveBaseFromPowerStat::valPenalty);
 }
 
-GLOAM_REGISTER_RECORD(DeriveBaseFromPowerStat);
-
 }  // namespace gloam

@@ -13,6 +13,4 @@ void DotDebuff::OnTick() {
 
 void DotDebuff::Reflect(engine::Fields<DotDebuff>& fields) { fields.Base<TickBuff>(); }
 
-GLOAM_REGISTER_RECORD(DotDebuff);
-
 }  // namespace gloam

@@ -12,6 +12,4 @@ void DotDebuffData::Reflect(engine::Fields<DotDebuffData>& fields) {
     fields.Field("armorPiercing", &DotDebuffData::armorPiercing);
 }
 
-GLOAM_REGISTER_RECORD(DotDebuffData);
-
 }  // namespace gloam

@@ -14,6 +14,4 @@ bool EnergyPoints::TryUse(float amount) {
 
 void EnergyPoints::Reflect(engine::Fields<EnergyPoints>& fields) { fields.Base<PointsWithUIStat>(); }
 
-GLOAM_REGISTER_RECORD(EnergyPoints);
-
 }  // namespace gloam

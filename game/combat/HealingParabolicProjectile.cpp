@@ -18,6 +18,4 @@ void HealingParabolicProjectile::Reflect(engine::Fields<HealingParabolicProjecti
     fields.Base<ArcGroundTargetProjectile>();
 }
 
-GLOAM_REGISTER_COMPONENT(HealingParabolicProjectile);
-
 }  // namespace gloam

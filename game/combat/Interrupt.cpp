@@ -27,6 +27,4 @@ void Interrupt::Reflect(engine::Fields<Interrupt>& fields) {
     fields.Field("rememberDelayedDamage", &Interrupt::rememberDelayedDamage);
 }
 
-GLOAM_REGISTER_RECORD(Interrupt);
-
 }  // namespace gloam

@@ -6,6 +6,4 @@ namespace gloam {
 
 void MeleeSpeed::Reflect(engine::Fields<MeleeSpeed>& fields) { fields.Base<HeroAttackSpeedBehaviour>(); }
 
-GLOAM_REGISTER_RECORD(MeleeSpeed);
-
 }  // namespace gloam

@@ -18,6 +18,4 @@ void MoveSpeed::OnStateExit(engine::Animator& animator, const engine::AnimatorSt
 
 void MoveSpeed::Reflect(engine::Fields<MoveSpeed>& fields) { fields.Base<engine::StateMachineBehaviour>(); }
 
-GLOAM_REGISTER_RECORD(MoveSpeed);
-
 }  // namespace gloam

@@ -26,6 +26,4 @@ void MovementLock::Reflect(engine::Fields<MovementLock>& fields) {
     fields.Field("LockOnEveryUpdate", &MovementLock::LockOnEveryUpdate);
 }
 
-GLOAM_REGISTER_RECORD(MovementLock);
-
 }  // namespace gloam

@@ -27,6 +27,4 @@ void MovementSpeedStat::Reflect(engine::Fields<MovementSpeedStat>& fields) {
     fields.Base<ConstantCharacterStat>();
 }
 
-GLOAM_REGISTER_RECORD(MovementSpeedStat);
-
 }  // namespace gloam

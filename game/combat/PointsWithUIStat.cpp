@@ -61,6 +61,4 @@ void PointsWithUIStat::Reflect(engine::Fields<PointsWithUIStat>& fields) {
     fields.Field("bars", &PointsWithUIStat::bars);
 }
 
-GLOAM_REGISTER_RECORD(PointsWithUIStat);
-
 }  // namespace gloam

@@ -105,6 +105,4 @@ void Pushback::Reflect(engine::Fields<Pushback>& fields) {
     fields.Field("restoreRotationAndUpAxisOnPushbackEnd", &Pushback::restoreRotationAndUpAxisOnPushbackEnd);
 }
 
-GLOAM_REGISTER_COMPONENT(Pushback);
-
 }  // namespace gloam

@@ -20,6 +20,4 @@ void Pushbackable::OnStateExit(engine::Animator&, const engine::AnimatorStateInf
 
 void Pushbackable::Reflect(engine::Fields<Pushbackable>& fields) { fields.Base<engine::StateMachineBehaviour>(); }
 
-GLOAM_REGISTER_RECORD(Pushbackable);
-
 }  // namespace gloam

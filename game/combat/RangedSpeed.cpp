@@ -6,6 +6,4 @@ namespace gloam {
 
 void RangedSpeed::Reflect(engine::Fields<RangedSpeed>& fields) { fields.Base<HeroAttackSpeedBehaviour>(); }
 
-GLOAM_REGISTER_RECORD(RangedSpeed);
-
 }  // namespace gloam

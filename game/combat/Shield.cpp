@@ -89,6 +89,4 @@ void Shield::Reflect(engine::Fields<Shield>& fields) {
     fields.Field("shieldUpOnFocus", &Shield::shieldUpOnFocus);
 }
 
-GLOAM_REGISTER_COMPONENT(Shield);
-
 }  // namespace gloam

@@ -15,6 +15,4 @@ void SimpleAttackDamageStat::Reflect(engine::Fields<SimpleAttackDamageStat>& fie
     fields.Field("highValue", &SimpleAttackDamageStat::highValue);
 }
 
-GLOAM_REGISTER_RECORD(SimpleAttackDamageStat);
-
 }  // namespace gloam

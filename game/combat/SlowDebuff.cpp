@@ -18,6 +18,4 @@ void SlowDebuff::Reflect(engine::Fields<SlowDebuff>& fields) {
     fields.Field("msMod", &SlowDebuff::msMod);
 }
 
-GLOAM_REGISTER_RECORD(SlowDebuff);
-
 }  // namespace gloam

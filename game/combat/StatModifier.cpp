@@ -19,6 +19,4 @@ void StatModifier::Reflect(engine::Fields<StatModifier>& fields) {
     fields.Field("value", &StatModifier::value);
 }
 
-GLOAM_REGISTER_RECORD(StatModifier);
-
 }  // namespace gloam

@@ -19,6 +19,4 @@ void TickBuff::Reflect(engine::Fields<TickBuff>& fields) {
     fields.Field("interval", &TickBuff::interval);
 }
 
-GLOAM_REGISTER_RECORD(TickBuff);
-
 }  // namespace gloam

@@ -39,6 +39,4 @@ void TimedBuff::Reflect(engine::Fields<TimedBuff>& fields) {
     fields.Field("duration", &TimedBuff::duration);
 }
 
-GLOAM_REGISTER_RECORD(TimedBuff);
-
 }  // namespace gloam

@@ -81,6 +81,4 @@ void ZapDebuff::Reflect(engine::Fields<ZapDebuff>& fields) {
     fields.Field("data", &ZapDebuff::data);
 }
 
-GLOAM_REGISTER_RECORD(ZapDebuff);
-
 }  // namespace gloam

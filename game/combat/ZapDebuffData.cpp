@@ -26,6 +26,4 @@ void ZapDebuffData::Reflect(engine::Fields<ZapDebuffData>& fields) {
     fields.Field("_chainLightningVisual", &ZapDebuffData::_chainLightningVisual);
 }
 
-GLOAM_REGISTER_RECORD(ZapDebuffData);
-
 }  // namespace gloam

@@ -44,6 +44,4 @@ void ArmoredCrabCharacter::Reflect(engine::Fields<ArmoredCrabCharacter>& fields)
     fields.Field("stayTime", &ArmoredCrabCharacter::stayTime);
 }
 
-GLOAM_REGISTER_COMPONENT(ArmoredCrabCharacter);
-
 }  // namespace gloam

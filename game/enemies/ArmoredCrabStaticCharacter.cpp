@@ -33,6 +33,4 @@ void ArmoredCrabStaticCharacter::Reflect(engine::Fields<ArmoredCrabStaticCharact
     fields.Field("stayTime", &ArmoredCrabStaticCharacter::stayTime);
 }
 
-GLOAM_REGISTER_COMPONENT(ArmoredCrabStaticCharacter);
-
 }  // namespace gloam

@@ -90,6 +90,4 @@ void CrabCharacter::Reflect(engine::Fields<CrabCharacter>& fields) {
     fields.Field("attackRange", &CrabCharacter::attackRange);
 }
 
-GLOAM_REGISTER_COMPONENT(CrabCharacter);
-
 }  // namespace gloam

@@ -36,6 +36,4 @@ void EnemyAnimationEventDispatcher::Reflect(engine::Fields<EnemyAnimationEventDi
     fields.Base<engine::Behaviour>();
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyAnimationEventDispatcher);
-
 }  // namespace gloam

@@ -43,6 +43,4 @@ void EnemyChargeAttack::Reflect(engine::Fields<EnemyChargeAttack>& fields) {
     fields.Field("triggerCollider", &EnemyChargeAttack::triggerCollider);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyChargeAttack);
-
 }  // namespace gloam

@@ -17,6 +17,4 @@ void EnemyJumpMeleeAttack::Reflect(engine::Fields<EnemyJumpMeleeAttack>& fields)
     fields.Field("meleeTransform", &EnemyJumpMeleeAttack::meleeTransform);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyJumpMeleeAttack);
-
 }  // namespace gloam

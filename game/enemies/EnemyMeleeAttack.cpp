@@ -50,6 +50,4 @@ void EnemyMeleeAttack::Reflect(engine::Fields<EnemyMeleeAttack>& fields) {
     fields.Field("meleeMask", &EnemyMeleeAttack::meleeMask);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyMeleeAttack);
-
 }  // namespace gloam

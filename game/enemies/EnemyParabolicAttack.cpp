@@ -41,6 +41,4 @@ void EnemyParabolicAttack::Reflect(engine::Fields<EnemyParabolicAttack>& fields)
     fields.Field("maxUnitOffsetPerAxis", &EnemyParabolicAttack::maxUnitOffsetPerAxis);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyParabolicAttack);
-
 }  // namespace gloam

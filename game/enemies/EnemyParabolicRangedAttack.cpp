@@ -57,6 +57,4 @@ void EnemyParabolicRangedAttack::Reflect(engine::Fields<EnemyParabolicRangedAtta
     fields.Field("targetingDecal", &EnemyParabolicRangedAttack::targetingDecal);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyParabolicRangedAttack);
-
 }  // namespace gloam

@@ -81,6 +81,4 @@ void EnemyRangedAttack::Reflect(engine::Fields<EnemyRangedAttack>& fields) {
     fields.Field("maxTrackingTime", &EnemyRangedAttack::maxTrackingTime);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyRangedAttack);
-
 }  // namespace gloam

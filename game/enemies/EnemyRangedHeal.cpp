@@ -32,6 +32,4 @@ void EnemyRangedHeal::Reflect(engine::Fields<EnemyRangedHeal>& fields) {
     fields.Field("maxHeight", &EnemyRangedHeal::maxHeight);
 }
 
-GLOAM_REGISTER_COMPONENT(EnemyRangedHeal);
-
 }  // namespace gloam

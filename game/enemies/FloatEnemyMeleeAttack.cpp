@@ -22,6 +22,4 @@ void FloatEnemyMeleeAttack::Reflect(engine::Fields<FloatEnemyMeleeAttack>& field
     fields.Field("areaDamageRadius", &FloatEnemyMeleeAttack::areaDamageRadius);
 }
 
-GLOAM_REGISTER_COMPONENT(FloatEnemyMeleeAttack);
-
 }  // namespace gloam

@@ -6,6 +6,4 @@ namespace gloam {
 
 void TargetCharacter::Reflect(engine::Fields<TargetCharacter>& fields) { fields.Base<Character>(); }
 
-GLOAM_REGISTER_COMPONENT(TargetCharacter);
-
 }  // namespace gloam

@@ -44,6 +44,4 @@ void AnimatorTween::Reflect(engine::Fields<AnimatorTween>& fields) {
     fields.Field("reverseState", &AnimatorTween::reverseState);
 }
 
-GLOAM_REGISTER_COMPONENT(AnimatorTween);
-
 }  // namespace gloam

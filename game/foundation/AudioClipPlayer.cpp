@@ -97,6 +97,4 @@ void AudioClipPlayer::Reflect(engine::Fields<AudioClipPlayer>& fields) {
     fields.Field("maxClipsPlayedAtOnce", &AudioClipPlayer::maxClipsPlayedAtOnce);
 }
 
-GLOAM_REGISTER_COMPONENT(AudioClipPlayer);
-
 }  // namespace gloam

@@ -30,6 +30,4 @@ void AudioSettings::Save(std::string_view key, bool on) {
 
 void AudioSettings::Reflect(engine::Fields<AudioSettings>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(AudioSettings);
-
 }  // namespace gloam

@@ -14,6 +14,4 @@ void BatchUpdater::LateUpdate() {
 
 void BatchUpdater::Reflect(engine::Fields<BatchUpdater>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(BatchUpdater);
-
 }  // namespace gloam

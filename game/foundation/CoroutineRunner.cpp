@@ -11,6 +11,4 @@ void CoroutineRunner::StopCoroutineHandle(engine::RoutineHandle handle) {
 
 void CoroutineRunner::Reflect(engine::Fields<CoroutineRunner>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(CoroutineRunner);
-
 }  // namespace gloam

@@ -18,6 +18,4 @@ void DebugOnly::Start() {
 
 void DebugOnly::Reflect(engine::Fields<DebugOnly>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(DebugOnly);
-
 }  // namespace gloam

@@ -13,8 +13,6 @@ void DestroyMe::Reflect(engine::Fields<DestroyMe>& fields) {
     fields.Field("duration", &DestroyMe::duration);
 }
 
-GLOAM_REGISTER_COMPONENT(DestroyMe);
-
 engine::Routine DestroyMe::DestroyAfterDuration() {
     if (duration > 0.0f) co_await engine::WaitForSeconds{duration};
     engine::Object::Destroy(gameObject());

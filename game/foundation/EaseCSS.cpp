@@ -12,6 +12,4 @@ void EaseCSS::Reflect(engine::Fields<EaseCSS>& fields) {
     fields.Field("useUnscaledDeltaTime", &EaseCSS::useUnscaledDeltaTime);
 }
 
-GLOAM_REGISTER_ASSET(EaseCSS);
-
 }  // namespace gloam

@@ -56,8 +56,6 @@ EventManager::EventManager() : eventDictionary_(std::make_shared<Table>()) {}
 
 void EventManager::Reflect(engine::Fields<EventManager>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(EventManager);
-
 void EventManager::PostAwake() { engine::Application::Current().GetService<RegisteredBus>().table = eventDictionary_; }
 
 void EventManager::RegisterBusOfThisScene() {

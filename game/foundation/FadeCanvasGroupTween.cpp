@@ -11,6 +11,4 @@ void FadeCanvasGroupTween::Reflect(engine::Fields<FadeCanvasGroupTween>& fields)
     fields.Field("to", &FadeCanvasGroupTween::to);
 }
 
-GLOAM_REGISTER_COMPONENT(FadeCanvasGroupTween);
-
 }  // namespace gloam

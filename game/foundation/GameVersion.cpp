@@ -9,6 +9,4 @@ void GameVersion::Reflect(engine::Fields<GameVersion>& fields) {
     fields.Field("bundleVersionCode", &GameVersion::bundleVersionCode);
 }
 
-GLOAM_REGISTER_ASSET(GameVersion);
-
 }  // namespace gloam

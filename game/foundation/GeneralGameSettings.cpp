@@ -23,6 +23,4 @@ void GeneralGameSettings::Reflect(engine::Fields<GeneralGameSettings>& fields) {
     fields.Field("bossSpatialUIOptions", &S::bossSpatialUIOptions);
 }
 
-GLOAM_REGISTER_ASSET(GeneralGameSettings);
-
 }  // namespace gloam

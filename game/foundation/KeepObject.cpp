@@ -9,6 +9,4 @@ void KeepObject::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
 
 void KeepObject::Reflect(engine::Fields<KeepObject>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(KeepObject);
-
 }  // namespace gloam

@@ -114,6 +114,4 @@ void ObjectPooler::Reflect(engine::Fields<ObjectPooler>& fields) {
     fields.Field("objectPoolParentTransform", &ObjectPooler::objectPoolParentTransform);
 }
 
-GLOAM_REGISTER_COMPONENT(ObjectPooler);
-
 }  // namespace gloam

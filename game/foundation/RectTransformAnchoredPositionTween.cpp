@@ -11,6 +11,4 @@ void RectTransformAnchoredPositionTween::Reflect(engine::Fields<RectTransformAnc
     fields.Field("to", &RectTransformAnchoredPositionTween::to);
 }
 
-GLOAM_REGISTER_COMPONENT(RectTransformAnchoredPositionTween);
-
 }  // namespace gloam

@@ -11,6 +11,4 @@ void RectTransformTween::Reflect(engine::Fields<RectTransformTween>& fields) {
     fields.Field("to", &RectTransformTween::to);
 }
 
-GLOAM_REGISTER_COMPONENT(RectTransformTween);
-
 }  // namespace gloam

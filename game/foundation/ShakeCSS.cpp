@@ -12,6 +12,4 @@ void ShakeCSS::Reflect(engine::Fields<ShakeCSS>& fields) {
     fields.Field("frameModuo", &ShakeCSS::frameModuo);
 }
 
-GLOAM_REGISTER_ASSET(ShakeCSS);
-
 }  // namespace gloam

@@ -52,6 +52,4 @@ void SubscribableCollider::Reflect(engine::Fields<SubscribableCollider>& fields)
     fields.Field("usedCollider", &SubscribableCollider::usedCollider);
 }
 
-GLOAM_REGISTER_COMPONENT(SubscribableCollider);
-
 }  // namespace gloam

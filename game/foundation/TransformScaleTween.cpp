@@ -11,6 +11,4 @@ void TransformScaleTween::Reflect(engine::Fields<TransformScaleTween>& fields) {
     fields.Field("to", &TransformScaleTween::to);
 }
 
-GLOAM_REGISTER_COMPONENT(TransformScaleTween);
-
 }  // namespace gloam

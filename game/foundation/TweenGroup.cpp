@@ -65,6 +65,4 @@ void TweenGroup::Reflect(engine::Fields<TweenGroup>& fields) {
     fields.Field("tweens", &TweenGroup::tweens);
 }
 
-GLOAM_REGISTER_COMPONENT(TweenGroup);
-
 }  // namespace gloam

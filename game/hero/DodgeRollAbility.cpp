@@ -111,6 +111,4 @@ void DodgeRollAbility::Reflect(engine::Fields<DodgeRollAbility>& fields) {
     fields.Field("maxRollDuration", &DodgeRollAbility::maxRollDuration);
 }
 
-GLOAM_REGISTER_COMPONENT(DodgeRollAbility);
-
 }  // namespace gloam

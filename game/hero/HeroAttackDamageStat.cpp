@@ -37,6 +37,4 @@ void HeroAttackDamageStat::Reflect(engine::Fields<HeroAttackDamageStat>& fields)
     fields.Field("additionalValues", &HeroAttackDamageStat::additionalValues);
 }
 
-GLOAM_REGISTER_RECORD(HeroAttackDamageStat);
-
 }  // namespace gloam

@@ -19,6 +19,4 @@ void HeroDamageBaseValue::Reflect(engine::Fields<HeroDamageBaseValue>& fields) {
     fields.Field("highMultiplier", &HeroDamageBaseValue::highMultiplier);
 }
 
-GLOAM_REGISTER_RECORD(HeroDamageBaseValue);
-
 }  // namespace gloam

@@ -26,6 +26,4 @@ void PlayerAnimationEventDispatcher::Reflect(engine::Fields<PlayerAnimationEvent
     fields.Base<engine::Behaviour>();
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerAnimationEventDispatcher);
-
 }  // namespace gloam

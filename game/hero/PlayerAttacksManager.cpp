@@ -241,6 +241,4 @@ void PlayerAttacksManager::Reflect(engine::Fields<PlayerAttacksManager>& fields)
     fields.Field("Disarmed", &PlayerAttacksManager::Disarmed);
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerAttacksManager);
-
 }  // namespace gloam

@@ -410,6 +410,4 @@ void PlayerCharacter::Reflect(engine::Fields<PlayerCharacter>& fields) {
     fields.Field("selectionCircleDecal", &PlayerCharacter::selectionCircleDecal);
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerCharacter);
-
 }  // namespace gloam

@@ -27,6 +27,4 @@ void RootMotionHandler::OnAnimatorMove(engine::Animator&) {
 
 void RootMotionHandler::Reflect(engine::Fields<RootMotionHandler>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(RootMotionHandler);
-
 }  // namespace gloam

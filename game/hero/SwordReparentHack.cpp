@@ -16,6 +16,4 @@ void SwordReparentHack::Reflect(engine::Fields<SwordReparentHack>& fields) {
     fields.Field("objectsToReparent", &SwordReparentHack::objectsToReparent);
 }
 
-GLOAM_REGISTER_COMPONENT(SwordReparentHack);
-
 }  // namespace gloam

@@ -89,6 +89,4 @@ void TargetingModuleGhostSummon::Reflect(engine::Fields<TargetingModuleGhostSumm
     fields.Base<TargetingModuleBase>();
 }
 
-GLOAM_REGISTER_COMPONENT(TargetingModuleGhostSummon);
-
 }  // namespace gloam

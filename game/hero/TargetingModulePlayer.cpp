@@ -204,6 +204,4 @@ std::vector<engine::Ref<engine::GameObject>> TargetingModulePlayer::CheckMeleeHi
 
 void TargetingModulePlayer::Reflect(engine::Fields<TargetingModulePlayer>& fields) { fields.Base<TargetingModuleBase>(); }
 
-GLOAM_REGISTER_COMPONENT(TargetingModulePlayer);
-
 }  // namespace gloam

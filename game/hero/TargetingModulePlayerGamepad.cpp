@@ -68,6 +68,4 @@ void TargetingModulePlayerGamepad::Reflect(engine::Fields<TargetingModulePlayerG
     fields.Field("wideAngle", &TargetingModulePlayerGamepad::wideAngle);
 }
 
-GLOAM_REGISTER_COMPONENT(TargetingModulePlayerGamepad);
-
 }  // namespace gloam

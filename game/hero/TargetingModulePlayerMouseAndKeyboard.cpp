@@ -84,6 +84,4 @@ void TargetingModulePlayerMouseAndKeyboard::Reflect(engine::Fields<TargetingModu
     fields.Field("groundLayer", &TargetingModulePlayerMouseAndKeyboard::groundLayer);
 }
 
-GLOAM_REGISTER_COMPONENT(TargetingModulePlayerMouseAndKeyboard);
-
 }  // namespace gloam

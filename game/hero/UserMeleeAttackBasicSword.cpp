@@ -8,6 +8,4 @@ void UserMeleeAttackBasicSword::Reflect(engine::Fields<UserMeleeAttackBasicSword
     fields.Base<UserMeleeAttack>();
 }
 
-GLOAM_REGISTER_COMPONENT(UserMeleeAttackBasicSword);
-
 }  // namespace gloam

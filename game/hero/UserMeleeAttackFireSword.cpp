@@ -37,6 +37,4 @@ void UserMeleeAttackFireSword::Reflect(engine::Fields<UserMeleeAttackFireSword>&
     fields.Field("burnVfx", &UserMeleeAttackFireSword::burnVfx);
 }
 
-GLOAM_REGISTER_COMPONENT(UserMeleeAttackFireSword);
-
 }  // namespace gloam

@@ -29,6 +29,4 @@ void UserMeleeAttackLifestealSword::Reflect(engine::Fields<UserMeleeAttackLifest
     fields.Field("lifestealFX", &UserMeleeAttackLifestealSword::lifestealFX);
 }
 
-GLOAM_REGISTER_COMPONENT(UserMeleeAttackLifestealSword);
-
 }  // namespace gloam

@@ -35,6 +35,4 @@ void UserMeleeAttackStormSword::Reflect(engine::Fields<UserMeleeAttackStormSword
     fields.Field("zapOrbPrefab", &UserMeleeAttackStormSword::zapOrbPrefab);
 }
 
-GLOAM_REGISTER_COMPONENT(UserMeleeAttackStormSword);
-
 }  // namespace gloam

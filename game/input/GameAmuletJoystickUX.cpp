@@ -104,6 +104,4 @@ void GameAmuletJoystickUX::Reflect(engine::Fields<GameAmuletJoystickUX>& fields)
     fields.Field("targetingModeImg", &GameAmuletJoystickUX::targetingModeImg);
 }
 
-GLOAM_REGISTER_COMPONENT(GameAmuletJoystickUX);
-
 }  // namespace gloam

@@ -233,6 +233,4 @@ void GameJoystick::Reflect(engine::Fields<GameJoystick>& fields) {
                     &GameJoystick::SetWidthPercentageNeeded);
 }
 
-GLOAM_REGISTER_COMPONENT(GameJoystick);
-
 }  // namespace gloam

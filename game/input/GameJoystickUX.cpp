@@ -117,6 +117,4 @@ void GameJoystickUX::Reflect(engine::Fields<GameJoystickUX>& fields) {
     fields.Field("cancelAlert", &GameJoystickUX::cancelAlert);
 }
 
-GLOAM_REGISTER_COMPONENT(GameJoystickUX);
-
 }  // namespace gloam

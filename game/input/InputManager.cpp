@@ -87,6 +87,4 @@ void InputManager::SetCursor() {
 
 void InputManager::Reflect(engine::Fields<InputManager>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(InputManager);
-
 }  // namespace gloam

@@ -193,7 +193,4 @@ void Joystick::Reflect(engine::Fields<Joystick>& fields) {
 
 void FixedJoystick::Reflect(engine::Fields<FixedJoystick>& fields) { fields.Base<Joystick>(); }
 
-GLOAM_REGISTER_COMPONENT(Joystick);
-GLOAM_REGISTER_COMPONENT(FixedJoystick);
-
 }  // namespace gloam

@@ -253,6 +253,4 @@ void PlayerInputHandler::Reflect(engine::Fields<PlayerInputHandler>& fields) {
     fields.Field("Immobilized", &PlayerInputHandler::Immobilized);
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerInputHandler);
-
 }  // namespace gloam

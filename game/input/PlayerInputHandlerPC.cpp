@@ -266,6 +266,4 @@ void PlayerInputHandlerPC::OnDeviceChange(const engine::InputEvent& event, engin
 
 void PlayerInputHandlerPC::Reflect(engine::Fields<PlayerInputHandlerPC>& fields) { fields.Base<PlayerInputHandler>(); }
 
-GLOAM_REGISTER_COMPONENT(PlayerInputHandlerPC);
-
 }  // namespace gloam

@@ -119,6 +119,4 @@ void PlayerSnapMovementInputHandler::Reflect(engine::Fields<PlayerSnapMovementIn
     fields.Field("snapChangeAngleDeadzone", &PlayerSnapMovementInputHandler::snapChangeAngleDeadzone);
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerSnapMovementInputHandler);
-
 }  // namespace gloam

@@ -22,6 +22,4 @@ void CharacterDeathCondition::Reflect(engine::Fields<CharacterDeathCondition>& f
     fields.Field("targetCharacters", &CharacterDeathCondition::targetCharacters);
 }
 
-GLOAM_REGISTER_COMPONENT(CharacterDeathCondition);
-
 }  // namespace gloam

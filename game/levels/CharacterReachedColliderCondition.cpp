@@ -21,6 +21,4 @@ void CharacterReachedColliderCondition::Reflect(engine::Fields<CharacterReachedC
     fields.Field("objectsAllowedToInteract", &CharacterReachedColliderCondition::objectsAllowedToInteract);
 }
 
-GLOAM_REGISTER_COMPONENT(CharacterReachedColliderCondition);
-
 }  // namespace gloam

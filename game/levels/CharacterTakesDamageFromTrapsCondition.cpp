@@ -17,6 +17,4 @@ void CharacterTakesDamageFromTrapsCondition::Reflect(engine::Fields<CharacterTak
     fields.Base<GameplayCondition>();
 }
 
-GLOAM_REGISTER_COMPONENT(CharacterTakesDamageFromTrapsCondition);
-
 }  // namespace gloam

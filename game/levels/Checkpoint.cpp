@@ -39,6 +39,4 @@ void Checkpoint::Reflect(engine::Fields<Checkpoint>& fields) {
     fields.Field("portalLocation", &Checkpoint::portalLocation);
 }
 
-GLOAM_REGISTER_COMPONENT(Checkpoint);
-
 }  // namespace gloam

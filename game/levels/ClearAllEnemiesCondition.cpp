@@ -29,6 +29,4 @@ void ClearAllEnemiesCondition::Reflect(engine::Fields<ClearAllEnemiesCondition>&
     fields.Base<GameplayCondition>();
 }
 
-GLOAM_REGISTER_COMPONENT(ClearAllEnemiesCondition);
-
 }  // namespace gloam

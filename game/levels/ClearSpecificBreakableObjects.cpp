@@ -29,6 +29,4 @@ void ClearSpecificBreakableObjects::Reflect(engine::Fields<ClearSpecificBreakabl
     fields.Field("breakableObjectToClear", &ClearSpecificBreakableObjects::breakableObjectToClear);
 }
 
-GLOAM_REGISTER_COMPONENT(ClearSpecificBreakableObjects);
-
 }  // namespace gloam

@@ -27,6 +27,4 @@ void ClearSpecificEnemiesCondition::Reflect(engine::Fields<ClearSpecificEnemiesC
     fields.Field("charactersToClear", &ClearSpecificEnemiesCondition::charactersToClear);
 }
 
-GLOAM_REGISTER_COMPONENT(ClearSpecificEnemiesCondition);
-
 }  // namespace gloam

@@ -8,6 +8,4 @@ void DifficultyScalerConfig::Reflect(engine::Fields<DifficultyScalerConfig>& fie
     fields.Field("enemyHitPointsScaling", &DifficultyScalerConfig::enemyHitPointsScaling);
 }
 
-GLOAM_REGISTER_ASSET(DifficultyScalerConfig);
-
 }  // namespace gloam

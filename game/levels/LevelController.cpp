@@ -200,6 +200,4 @@ void LevelController::Reflect(engine::Fields<LevelController>& fields) {
     fields.Field("hardDifficultyScaler", &LevelController::hardDifficultyScaler);
 }
 
-GLOAM_REGISTER_COMPONENT(LevelController);
-
 }  // namespace gloam

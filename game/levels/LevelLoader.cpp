@@ -87,6 +87,4 @@ void LevelLoader::Reflect(engine::Fields<LevelLoader>& fields) {
     fields.Field("gameSettings", &LevelLoader::gameSettings);
 }
 
-GLOAM_REGISTER_COMPONENT(LevelLoader);
-
 }  // namespace gloam

@@ -18,6 +18,4 @@ void PlayerCharacterDeathCondition::Reflect(engine::Fields<PlayerCharacterDeathC
     fields.Base<GameplayCondition>();
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerCharacterDeathCondition);
-
 }  // namespace gloam

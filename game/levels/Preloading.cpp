@@ -18,6 +18,4 @@ void Preloading::Reflect(engine::Fields<Preloading>& fields) {
     fields.Field("settings", &Preloading::settings);
 }
 
-GLOAM_REGISTER_COMPONENT(Preloading);
-
 }  // namespace gloam

@@ -58,6 +58,4 @@ void SceneState::Restore(const SceneSaveData& record) {
 
 void SceneState::Reflect(engine::Fields<SceneState>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(SceneState);
-
 }  // namespace gloam

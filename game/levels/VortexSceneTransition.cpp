@@ -56,6 +56,4 @@ void VortexSceneTransition::Reflect(engine::Fields<VortexSceneTransition>& field
     fields.Field("flashTween", &VortexSceneTransition::flashTween);
 }
 
-GLOAM_REGISTER_COMPONENT(VortexSceneTransition);
-
 }  // namespace gloam

@@ -13,6 +13,4 @@ void ActSessionSaveData::Reflect(engine::Fields<ActSessionSaveData>& fields) {
     fields.Field("levelProgressOnDeath", &ActSessionSaveData::levelProgressOnDeath);
 }
 
-GLOAM_REGISTER_RECORD(ActSessionSaveData);
-
 }  // namespace gloam

@@ -82,6 +82,4 @@ void PersistantSaveData::Reflect(engine::Fields<PersistantSaveData>& fields) {
     fields.Field("killStreakCount", &PersistantSaveData::killStreakCount);
 }
 
-GLOAM_REGISTER_RECORD(PersistantSaveData);
-
 }  // namespace gloam

@@ -254,6 +254,4 @@ void SaveSystem::RestorePlayerHealthAndEnergyToFull() {
 
 void SaveSystem::Reflect(engine::Fields<SaveSystem>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(SaveSystem);
-
 }  // namespace gloam

@@ -33,7 +33,4 @@ void SceneSaveData::Reflect(engine::Fields<SceneSaveData>& fields) {
     fields.Field("questHelper", &SceneSaveData::questHelper);
 }
 
-GLOAM_REGISTER_RECORD(SceneSaveData);
-GLOAM_REGISTER_RECORD(QuestHelper);
-
 }  // namespace gloam

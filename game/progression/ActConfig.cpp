@@ -16,6 +16,4 @@ void ActConfig::Reflect(engine::Fields<ActConfig>& fields) {
     fields.Field("unlockRequirement", &ActConfig::unlockRequirement);
 }
 
-GLOAM_REGISTER_ASSET(ActConfig);
-
 }  // namespace gloam

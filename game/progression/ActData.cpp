@@ -19,6 +19,4 @@ void ActData::Reflect(engine::Fields<ActData>& fields) {
     fields.Field("previousBestScore", &ActData::previousBestScore);
 }
 
-GLOAM_REGISTER_RECORD(ActData);
-
 }  // namespace gloam

@@ -172,6 +172,4 @@ void ActManager::Reflect(engine::Fields<ActManager>& fields) {
     fields.Field("actConfigs", &ActManager::actConfigs);
 }
 
-GLOAM_REGISTER_COMPONENT(ActManager);
-
 }  // namespace gloam

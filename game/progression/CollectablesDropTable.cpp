@@ -8,6 +8,4 @@ void CollectablesDropTable::Reflect(engine::Fields<CollectablesDropTable>& field
     fields.Field("collectables", &CollectablesDropTable::collectables);
 }
 
-GLOAM_REGISTER_ASSET(CollectablesDropTable);
-
 }  // namespace gloam

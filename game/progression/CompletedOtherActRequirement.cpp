@@ -23,6 +23,4 @@ void CompletedOtherActRequirement::Reflect(engine::Fields<CompletedOtherActRequi
     fields.Field("otherAct", &CompletedOtherActRequirement::otherAct);
 }
 
-GLOAM_REGISTER_ASSET(CompletedOtherActRequirement);
-
 }  // namespace gloam

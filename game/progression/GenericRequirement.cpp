@@ -35,10 +35,4 @@ void TotalStarsCollectedRequirement::Reflect(engine::Fields<TotalStarsCollectedR
     fields.Field("starsNeeded", &TotalStarsCollectedRequirement::starsNeeded);
 }
 
-GLOAM_REGISTER_ASSET(GenericRequirement);
-GLOAM_REGISTER_ASSET(PermaBlockedRequirement);
-GLOAM_REGISTER_ASSET(ComingSoonRequirement);
-GLOAM_REGISTER_ASSET(HeroLevelReachedRequirement);
-GLOAM_REGISTER_ASSET(TotalStarsCollectedRequirement);
-
 }  // namespace gloam

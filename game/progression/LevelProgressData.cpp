@@ -33,6 +33,4 @@ void LevelProgressData::Reflect(engine::Fields<LevelProgressData>& fields) {
     fields.Field("levelEndPoint", &LevelProgressData::levelEndPoint);
 }
 
-GLOAM_REGISTER_COMPONENT(LevelProgressData);
-
 }  // namespace gloam

@@ -54,6 +54,4 @@ void PlayerState::Reflect(engine::Fields<PlayerState>& fields) {
     fields.Field("pendingUpgrades", &PlayerState::pendingUpgrades);
 }
 
-GLOAM_REGISTER_COMPONENT(PlayerState);
-
 }  // namespace gloam

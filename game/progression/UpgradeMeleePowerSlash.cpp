@@ -13,6 +13,4 @@ void UpgradeMeleePowerSlash::Reflect(engine::Fields<UpgradeMeleePowerSlash>& fie
     fields.Field("levels", &UpgradeMeleePowerSlash::levels);
 }
 
-GLOAM_REGISTER_ASSET(UpgradeMeleePowerSlash);
-
 }  // namespace gloam

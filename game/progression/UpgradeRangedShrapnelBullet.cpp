@@ -16,6 +16,4 @@ void UpgradeRangedShrapnelBullet::Reflect(engine::Fields<UpgradeRangedShrapnelBu
     fields.Field("levels", &UpgradeRangedShrapnelBullet::levels);
 }
 
-GLOAM_REGISTER_ASSET(UpgradeRangedShrapnelBullet);
-
 }  // namespace gloam

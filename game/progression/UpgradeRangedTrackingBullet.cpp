@@ -18,6 +18,4 @@ void UpgradeRangedTrackingBullet::Reflect(engine::Fields<UpgradeRangedTrackingBu
     fields.Field("levels", &UpgradeRangedTrackingBullet::levels);
 }
 
-GLOAM_REGISTER_ASSET(UpgradeRangedTrackingBullet);
-
 }  // namespace gloam

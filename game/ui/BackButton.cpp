@@ -39,6 +39,4 @@ void BackButton::Reflect(engine::Fields<BackButton>& fields) {
     fields.Field("button", &BackButton::button);
 }
 
-GLOAM_REGISTER_COMPONENT(BackButton);
-
 }  // namespace gloam

@@ -54,6 +54,4 @@ void CanvasEnabler::Reflect(engine::Fields<CanvasEnabler>& fields) {
     fields.Field("gameObjects", &CanvasEnabler::gameObjects);
 }
 
-GLOAM_REGISTER_COMPONENT(CanvasEnabler);
-
 }  // namespace gloam

@@ -28,6 +28,4 @@ void CanvasGroupGlow::Reflect(engine::Fields<CanvasGroupGlow>& fields) {
     fields.Field("minAlpha", &CanvasGroupGlow::minAlpha);
 }
 
-GLOAM_REGISTER_COMPONENT(CanvasGroupGlow);
-
 }  // namespace gloam

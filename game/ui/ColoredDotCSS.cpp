@@ -17,6 +17,4 @@ void ColoredDotCSS::Reflect(engine::Fields<ColoredDotCSS>& fields) {
     fields.Field("direction", &ColoredDotCSS::direction);
 }
 
-GLOAM_REGISTER_ASSET(ColoredDotCSS);
-
 }  // namespace gloam

@@ -30,6 +30,4 @@ void ColoredDotElement::Reflect(engine::Fields<ColoredDotElement>& fields) {
     fields.Field("css", &ColoredDotElement::css);
 }
 
-GLOAM_REGISTER_COMPONENT(ColoredDotElement);
-
 }  // namespace gloam

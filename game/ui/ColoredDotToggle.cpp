@@ -26,6 +26,4 @@ void ColoredDotToggle::Reflect(engine::Fields<ColoredDotToggle>& fields) {
     fields.Field("icon", &ColoredDotToggle::icon);
 }
 
-GLOAM_REGISTER_COMPONENT(ColoredDotToggle);
-
 }  // namespace gloam

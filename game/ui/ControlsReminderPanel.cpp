@@ -68,6 +68,4 @@ void ControlsReminderPanel::Reflect(engine::Fields<ControlsReminderPanel>& field
     fields.Field("joystickTween", &ControlsReminderPanel::joystickTween);
 }
 
-GLOAM_REGISTER_COMPONENT(ControlsReminderPanel);
-
 }  // namespace gloam

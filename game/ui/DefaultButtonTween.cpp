@@ -23,6 +23,4 @@ void DefaultButtonTween::Reflect(engine::Fields<DefaultButtonTween>& fields) {
     fields.Field("clickCSS", &DefaultButtonTween::clickCSS);
 }
 
-GLOAM_REGISTER_COMPONENT(DefaultButtonTween);
-
 }  // namespace gloam

@@ -48,6 +48,4 @@ void GrayscaleGroup::Reflect(engine::Fields<GrayscaleGroup>& fields) {
     fields.Field("uiImages", &GrayscaleGroup::uiImages);
 }
 
-GLOAM_REGISTER_COMPONENT(GrayscaleGroup);
-
 }  // namespace gloam

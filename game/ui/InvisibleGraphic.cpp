@@ -12,6 +12,4 @@ namespace gloam {
 
 void InvisibleGraphic::Reflect(engine::Fields<InvisibleGraphic>& fields) { fields.Base<engine::Graphic>(); }
 
-GLOAM_REGISTER_COMPONENT(InvisibleGraphic);
-
 }  // namespace gloam

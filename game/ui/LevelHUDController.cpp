@@ -144,6 +144,4 @@ void LevelHUDController::Reflect(engine::Fields<LevelHUDController>& fields) {
     fields.Field("backgroundCanvasGroup", &LevelHUDController::backgroundCanvasGroup);
 }
 
-GLOAM_REGISTER_COMPONENT(LevelHUDController);
-
 }  // namespace gloam

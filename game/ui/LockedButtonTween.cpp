@@ -25,6 +25,4 @@ void LockedButtonTween::Reflect(engine::Fields<LockedButtonTween>& fields) {
     fields.Field("rotationOffset", &LockedButtonTween::rotationOffset);
 }
 
-GLOAM_REGISTER_COMPONENT(LockedButtonTween);
-
 }  // namespace gloam

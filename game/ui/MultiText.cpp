@@ -29,6 +29,4 @@ void MultiText::Reflect(engine::Fields<MultiText>& fields) {
     fields.Field("borderText", &MultiText::borderText);
 }
 
-GLOAM_REGISTER_COMPONENT(MultiText);
-
 }  // namespace gloam

@@ -9,6 +9,4 @@ void QualitySettingsPreset::Reflect(engine::Fields<QualitySettingsPreset>& field
     fields.Field("qualityLevel", &QualitySettingsPreset::qualityLevel);
 }
 
-GLOAM_REGISTER_ASSET(QualitySettingsPreset);
-
 }  // namespace gloam

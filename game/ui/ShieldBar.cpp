@@ -18,6 +18,4 @@ void ShieldBar::Reflect(engine::Fields<ShieldBar>& fields) {
     fields.Field("animator", &ShieldBar::animator);
 }
 
-GLOAM_REGISTER_COMPONENT(ShieldBar);
-
 }  // namespace gloam

@@ -33,6 +33,4 @@ void ShinyElement::Reflect(engine::Fields<ShinyElement>& fields) {
     fields.Field("randomShineInterval", &ShinyElement::randomShineInterval);
 }
 
-GLOAM_REGISTER_COMPONENT(ShinyElement);
-
 }  // namespace gloam

@@ -29,6 +29,4 @@ void SingleText::Reflect(engine::Fields<SingleText>& fields) {
     fields.Field("tmpText", &SingleText::tmpText);
 }
 
-GLOAM_REGISTER_COMPONENT(SingleText);
-
 }  // namespace gloam

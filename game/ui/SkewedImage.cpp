@@ -61,6 +61,4 @@ void SkewedImage::Reflect(engine::Fields<SkewedImage>& fields) {
     fields.Field("options", &SkewedImage::options);
 }
 
-GLOAM_REGISTER_COMPONENT(SkewedImage);
-
 }  // namespace gloam

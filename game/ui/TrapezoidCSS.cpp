@@ -19,6 +19,4 @@ void TrapezoidCSS::Reflect(engine::Fields<TrapezoidCSS>& fields) {
     fields.Field("direction", &TrapezoidCSS::direction);
 }
 
-GLOAM_REGISTER_ASSET(TrapezoidCSS);
-
 }  // namespace gloam

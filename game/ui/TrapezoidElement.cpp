@@ -54,6 +54,4 @@ void TrapezoidElement::Reflect(engine::Fields<TrapezoidElement>& fields) {
     fields.Field("css", &TrapezoidElement::css);
 }
 
-GLOAM_REGISTER_COMPONENT(TrapezoidElement);
-
 }  // namespace gloam

@@ -33,6 +33,4 @@ void TrapezoidShadow::Reflect(engine::Fields<TrapezoidShadow>& fields) {
     fields.Field("rectTransform", &TrapezoidShadow::rectTransform);
 }
 
-GLOAM_REGISTER_COMPONENT(TrapezoidShadow);
-
 }  // namespace gloam

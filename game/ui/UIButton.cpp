@@ -75,6 +75,4 @@ void UIButton::Reflect(engine::Fields<UIButton>& fields) {
     fields.Field("overrideNormalTween", &UIButton::overrideNormalTween);
 }
 
-GLOAM_REGISTER_COMPONENT(UIButton);
-
 }  // namespace gloam

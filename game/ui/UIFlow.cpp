@@ -122,6 +122,4 @@ void UIFlow::Update() {
 
 void UIFlow::Reflect(engine::Fields<UIFlow>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(UIFlow);
-
 }  // namespace gloam

@@ -154,6 +154,4 @@ void UIGradientButWithGrayscale::Reflect(engine::Fields<UIGradientButWithGraysca
     fields.Field("m_IgnoreAspectRatio", &UIGradientButWithGrayscale::m_IgnoreAspectRatio);
 }
 
-GLOAM_REGISTER_COMPONENT(UIGradientButWithGrayscale);
-
 }  // namespace gloam

@@ -27,6 +27,4 @@ void UIImageGrayscale::Reflect(engine::Fields<UIImageGrayscale>& fields) {
     fields.Field("color", &UIImageGrayscale::color);
 }
 
-GLOAM_REGISTER_COMPONENT(UIImageGrayscale);
-
 }  // namespace gloam

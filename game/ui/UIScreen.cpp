@@ -72,6 +72,4 @@ void UIScreen::Reflect(engine::Fields<UIScreen>& fields) {
     fields.Field("defaultSelected", &UIScreen::defaultSelected);
 }
 
-GLOAM_REGISTER_COMPONENT(UIScreen);
-
 }  // namespace gloam

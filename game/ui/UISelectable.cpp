@@ -26,6 +26,4 @@ void UISelectable::ScaleTo(float scale) {
 
 void UISelectable::Reflect(engine::Fields<UISelectable>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(UISelectable);
-
 }  // namespace gloam

@@ -12,6 +12,4 @@ namespace gloam {
 
 void UISlashStyle::Reflect(engine::Fields<UISlashStyle>& fields) { fields.Base<engine::Behaviour>(); }
 
-GLOAM_REGISTER_COMPONENT(UISlashStyle);
-
 }  // namespace gloam

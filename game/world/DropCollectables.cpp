@@ -46,6 +46,4 @@ void DropCollectables::Reflect(engine::Fields<DropCollectables>& fields) {
     fields.Field("table", &DropCollectables::table);
 }
 
-GLOAM_REGISTER_COMPONENT(DropCollectables);
-
 }  // namespace gloam

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "tests/engine/animation/AnimatorFixture.h"
+#include "tests/support/TestClasses.h"
 
 namespace gloam::testing {
 namespace {
@@ -160,7 +161,7 @@ public:
     }
 };
 
-GLOAM_REGISTER_RECORD(Swapper);
+const gloam::testing::TestClasses registered([] { GLOAM_REGISTER_RECORD(Swapper); });
 
 TEST_F(StateBehaviourTest, FieldsComeFromTheFileAndEveryAnimatorHasItsOwnCopies) {
     auto controller = Controller(R"({

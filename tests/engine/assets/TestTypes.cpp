@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Reflection.h"
+#include "tests/support/TestClasses.h"
 
 namespace assets_test {
 
@@ -109,14 +110,16 @@ void UpgradeList::Reflect(engine::Fields<UpgradeList>& fields) {
     fields.Field("settings", &UpgradeList::settings);
 }
 
-GLOAM_REGISTER_RECORD(Slow);
-GLOAM_REGISTER_RECORD(Burn);
-GLOAM_REGISTER_COMPONENT(Target);
-GLOAM_REGISTER_COMPONENT(Pointer);
-GLOAM_REGISTER_COMPONENT(Probe);
-GLOAM_REGISTER_ASSET(Settings);
-GLOAM_REGISTER_ASSET(Upgrade);
-GLOAM_REGISTER_ASSET(FireUpgrade);
-GLOAM_REGISTER_ASSET(Strict);
+const gloam::testing::TestClasses registered([] {
+    GLOAM_REGISTER_RECORD(Slow);
+    GLOAM_REGISTER_RECORD(Burn);
+    GLOAM_REGISTER_COMPONENT(Target);
+    GLOAM_REGISTER_COMPONENT(Pointer);
+    GLOAM_REGISTER_COMPONENT(Probe);
+    GLOAM_REGISTER_ASSET(Settings);
+    GLOAM_REGISTER_ASSET(Upgrade);
+    GLOAM_REGISTER_ASSET(FireUpgrade);
+    GLOAM_REGISTER_ASSET(Strict);
+});
 
 }  // namespace assets_test

@@ -1,6 +1,7 @@
 #include "tests/engine/save/SaveTestTypes.h"
 
 #include "engine/assets/Reflection.h"
+#include "tests/support/TestClasses.h"
 
 namespace save_test {
 
@@ -52,10 +53,12 @@ void SaveSlow::Reflect(engine::Fields<SaveSlow>& fields) {
     fields.Field("factor", &SaveSlow::factor);
 }
 
-GLOAM_REGISTER_ASSET(SaveReward);
-GLOAM_REGISTER_ASSET(SaveUpgrade);
-GLOAM_REGISTER_ASSET(SaveFireUpgrade);
-GLOAM_REGISTER_RECORD(SaveEffect);
-GLOAM_REGISTER_RECORD(SaveSlow);
+const gloam::testing::TestClasses registered([] {
+    GLOAM_REGISTER_ASSET(SaveReward);
+    GLOAM_REGISTER_ASSET(SaveUpgrade);
+    GLOAM_REGISTER_ASSET(SaveFireUpgrade);
+    GLOAM_REGISTER_RECORD(SaveEffect);
+    GLOAM_REGISTER_RECORD(SaveSlow);
+});
 
 }  // namespace save_test

@@ -16,6 +16,7 @@
 #include "game/hero/IHeroExperience.h"
 #include "tests/game/combat/FighterFixture.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TestClasses.h"
 
 namespace gloam::testing {
 
@@ -52,7 +53,7 @@ public:
     }
     static void Reflect(engine::Fields<RecordingBolt>& fields) { fields.Base<engine::Behaviour>(); }
 };
-GLOAM_REGISTER_COMPONENT(RecordingBolt);
+const gloam::testing::TestClasses registered([] { GLOAM_REGISTER_COMPONENT(RecordingBolt); });
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/core/ObjectQueries.h"
 #include "game/foundation/ObjectPooler.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestClasses.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ public:
         fields.Field("speed", &Bolt::speed);
     }
 };
-GLOAM_REGISTER_COMPONENT(Bolt);
+const gloam::testing::TestClasses registered([] { GLOAM_REGISTER_COMPONENT(Bolt); });
 
 class ObjectPoolerTest : public gloam::testing::SceneFixture {
 protected:

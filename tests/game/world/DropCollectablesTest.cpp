@@ -8,6 +8,7 @@
 #include "game/foundation/ObjectPooler.h"
 #include "game/world/DropCollectables.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestClasses.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ public:
         fields.Field("kind", &Pickup::kind);
     }
 };
-GLOAM_REGISTER_COMPONENT(Pickup);
+const gloam::testing::TestClasses registered([] { GLOAM_REGISTER_COMPONENT(Pickup); });
 
 class Hero : public engine::Behaviour, public gloam::IHeroDropRates {
 public:

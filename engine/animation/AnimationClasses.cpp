@@ -1,0 +1,15 @@
+#include "engine/animation/AnimationClasses.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/assets/Reflection.h"
+
+namespace engine {
+
+void RegisterAnimationClasses() {
+    GLOAM_REGISTER_COMPONENT(Animator);
+    ClassRegistry::RegisterAsset<AnimatorController>("AnimatorController", &AnimatorControllerLoader::Read);
+}
+
+}  // namespace engine

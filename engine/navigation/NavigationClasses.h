@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers the navigation/ folder's components, data assets and records under their class names, so scene, prefab
+// and asset files can name them. A class of this folder that files name gets its line here.
+void RegisterNavigationClasses();
+
+}  // namespace engine

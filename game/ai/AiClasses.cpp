@@ -1,0 +1,9 @@
+#include "game/ai/AiClasses.h"
+
+namespace gloam {
+
+void RegisterAiClasses() {
+    // Nothing yet.
+}
+
+}  // namespace gloam

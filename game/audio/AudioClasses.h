@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloam {
+
+// Registers the audio/ folder's components, data assets and records under their class names, so scene, prefab
+// and asset files can name them. A class of this folder that files name gets its line here.
+void RegisterAudioClasses();
+
+}  // namespace gloam

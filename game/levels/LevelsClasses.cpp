@@ -1,0 +1,38 @@
+#include "game/levels/LevelsClasses.h"
+
+#include "engine/assets/Reflection.h"
+#include "game/levels/CharacterDeathCondition.h"
+#include "game/levels/CharacterReachedColliderCondition.h"
+#include "game/levels/CharacterTakesDamageFromTrapsCondition.h"
+#include "game/levels/Checkpoint.h"
+#include "game/levels/ClearAllEnemiesCondition.h"
+#include "game/levels/ClearSpecificBreakableObjects.h"
+#include "game/levels/ClearSpecificEnemiesCondition.h"
+#include "game/levels/DifficultyScalerConfig.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LevelLoader.h"
+#include "game/levels/PlayerCharacterDeathCondition.h"
+#include "game/levels/Preloading.h"
+#include "game/levels/SceneState.h"
+#include "game/levels/VortexSceneTransition.h"
+
+namespace gloam {
+
+void RegisterLevelsClasses() {
+    GLOAM_REGISTER_ASSET(DifficultyScalerConfig);
+    GLOAM_REGISTER_COMPONENT(CharacterDeathCondition);
+    GLOAM_REGISTER_COMPONENT(CharacterReachedColliderCondition);
+    GLOAM_REGISTER_COMPONENT(CharacterTakesDamageFromTrapsCondition);
+    GLOAM_REGISTER_COMPONENT(Checkpoint);
+    GLOAM_REGISTER_COMPONENT(ClearAllEnemiesCondition);
+    GLOAM_REGISTER_COMPONENT(ClearSpecificBreakableObjects);
+    GLOAM_REGISTER_COMPONENT(ClearSpecificEnemiesCondition);
+    GLOAM_REGISTER_COMPONENT(LevelController);
+    GLOAM_REGISTER_COMPONENT(LevelLoader);
+    GLOAM_REGISTER_COMPONENT(PlayerCharacterDeathCondition);
+    GLOAM_REGISTER_COMPONENT(Preloading);
+    GLOAM_REGISTER_COMPONENT(SceneState);
+    GLOAM_REGISTER_COMPONENT(VortexSceneTransition);
+}
+
+}  // namespace gloam

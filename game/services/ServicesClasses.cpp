@@ -1,0 +1,9 @@
+#include "game/services/ServicesClasses.h"
+
+namespace gloam {
+
+void RegisterServicesClasses() {
+    // Nothing yet.
+}
+
+}  // namespace gloam

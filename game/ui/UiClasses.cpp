@@ -1,0 +1,66 @@
+#include "game/ui/UiClasses.h"
+
+#include "engine/assets/Reflection.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/CanvasEnabler.h"
+#include "game/ui/CanvasGroupGlow.h"
+#include "game/ui/ColoredDotCSS.h"
+#include "game/ui/ColoredDotElement.h"
+#include "game/ui/ColoredDotToggle.h"
+#include "game/ui/ControlsReminderPanel.h"
+#include "game/ui/DefaultButtonTween.h"
+#include "game/ui/GrayscaleGroup.h"
+#include "game/ui/InvisibleGraphic.h"
+#include "game/ui/LevelHUDController.h"
+#include "game/ui/LockedButtonTween.h"
+#include "game/ui/MultiText.h"
+#include "game/ui/QualitySettingsPreset.h"
+#include "game/ui/ShieldBar.h"
+#include "game/ui/ShinyElement.h"
+#include "game/ui/SingleText.h"
+#include "game/ui/SkewedImage.h"
+#include "game/ui/TrapezoidCSS.h"
+#include "game/ui/TrapezoidElement.h"
+#include "game/ui/TrapezoidShadow.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIFlow.h"
+#include "game/ui/UIGradientButWithGrayscale.h"
+#include "game/ui/UIImageGrayscale.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UISelectable.h"
+#include "game/ui/UISlashStyle.h"
+
+namespace gloam {
+
+void RegisterUiClasses() {
+    GLOAM_REGISTER_ASSET(ColoredDotCSS);
+    GLOAM_REGISTER_ASSET(QualitySettingsPreset);
+    GLOAM_REGISTER_ASSET(TrapezoidCSS);
+    GLOAM_REGISTER_COMPONENT(BackButton);
+    GLOAM_REGISTER_COMPONENT(CanvasEnabler);
+    GLOAM_REGISTER_COMPONENT(CanvasGroupGlow);
+    GLOAM_REGISTER_COMPONENT(ColoredDotElement);
+    GLOAM_REGISTER_COMPONENT(ColoredDotToggle);
+    GLOAM_REGISTER_COMPONENT(ControlsReminderPanel);
+    GLOAM_REGISTER_COMPONENT(DefaultButtonTween);
+    GLOAM_REGISTER_COMPONENT(GrayscaleGroup);
+    GLOAM_REGISTER_COMPONENT(InvisibleGraphic);
+    GLOAM_REGISTER_COMPONENT(LevelHUDController);
+    GLOAM_REGISTER_COMPONENT(LockedButtonTween);
+    GLOAM_REGISTER_COMPONENT(MultiText);
+    GLOAM_REGISTER_COMPONENT(ShieldBar);
+    GLOAM_REGISTER_COMPONENT(ShinyElement);
+    GLOAM_REGISTER_COMPONENT(SingleText);
+    GLOAM_REGISTER_COMPONENT(SkewedImage);
+    GLOAM_REGISTER_COMPONENT(TrapezoidElement);
+    GLOAM_REGISTER_COMPONENT(TrapezoidShadow);
+    GLOAM_REGISTER_COMPONENT(UIButton);
+    GLOAM_REGISTER_COMPONENT(UIFlow);
+    GLOAM_REGISTER_COMPONENT(UIGradientButWithGrayscale);
+    GLOAM_REGISTER_COMPONENT(UIImageGrayscale);
+    GLOAM_REGISTER_COMPONENT(UIScreen);
+    GLOAM_REGISTER_COMPONENT(UISelectable);
+    GLOAM_REGISTER_COMPONENT(UISlashStyle);
+}
+
+}  // namespace gloam

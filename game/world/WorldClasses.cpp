@@ -1,0 +1,12 @@
+#include "game/world/WorldClasses.h"
+
+#include "engine/assets/Reflection.h"
+#include "game/world/DropCollectables.h"
+
+namespace gloam {
+
+void RegisterWorldClasses() {
+    GLOAM_REGISTER_COMPONENT(DropCollectables);
+}
+
+}  // namespace gloam
