@@ -25,9 +25,14 @@ set(kSubsystem_audio 8)
 
 # Calls of a subsystem into a later one that the design asks for: "<from folder> <to folder or header>".
 set(kAllowed
-  # Combat: the settings asset stores quality presets it never reads; damage and projectiles call the
-  # camera shaker, drops, upgrade levels and the player state; characters hold an evasion visual.
+  # The settings asset holds the quality-preset, stat-bar and on-hit option records.
   "foundation ui/QualitySettingsPreset.h"
+  "foundation ui/StatBarOptions.h"
+  "foundation effects/OnCharacterHitUXOptions.h"
+  # The object pool keys the pickup templates by their kind.
+  "foundation world/CollectableItem.h"
+  # Combat: damage and projectiles call the camera shaker, drops, upgrade levels and the player state;
+  # characters hold an evasion visual.
   "combat camera/CameraShaker.h"
   "combat world/DropCollectables.h"
   "combat progression"
@@ -36,9 +41,18 @@ set(kAllowed
   "hero input"
   "hero levels/LevelController.h"
   "hero progression"
+  # The hero hears the save system's run and scene records; its scene record snaps the camera rig to it.
+  "hero persistence/SaveSystem.h"
+  "hero camera/CameraMovement.h"
   # The input manager follows the navigation stack's flow events and asks the loader for the main menu.
   "input levels/LevelLoader.h"
   "input ui/UIFlow.h"
+  # Enemies pause while the level is not active.
+  "enemies levels/LevelController.h"
+  # Checkpoints, the loader, the level controller and the scene state save and restore the run through the
+  # save system; the controller and the loader go on to the act's next level.
+  "levels persistence"
+  "levels progression/ActManager.h"
   # Drops draw from the pickup drop table.
   "world progression/CollectablesDropTable.h"
 )
@@ -49,6 +63,8 @@ set(kWrappedLibraries "^(bt[A-Z]|Bullet|Recast|Detour|DetourTileCache|glm/|SDL|e
 if(NOT ROOT)
   message(FATAL_ERROR "check-layering: pass -DROOT=<source dir>")
 endif()
+# A relative root would glob nothing and pass.
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 function(allowed from target out)
   set(${out} FALSE PARENT_SCOPE)
@@ -63,6 +79,9 @@ endfunction()
 set(problems "")
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp" "${ROOT}/game/*.h"
      "${ROOT}/game/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "check-layering: no engine/ or game/ sources under ${ROOT}")
+endif()
 foreach(source IN LISTS sources)
   file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   string(REGEX MATCH "^(engine|game)/([^/]+)/" folderMatch "${source}")

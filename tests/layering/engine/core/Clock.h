@@ -1,0 +1,5 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/Time.h"

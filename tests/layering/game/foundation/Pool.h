@@ -1,0 +1,4 @@
+#pragma once
+
+#include "game/foundation/Singleton.h"
+#include "game/hero/Hero.h"
