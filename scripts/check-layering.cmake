@@ -25,12 +25,6 @@ set(kSubsystem_audio 8)
 
 # Calls of a subsystem into a later one that the design asks for: "<from folder> <to folder or header>".
 set(kAllowed
-  # The settings asset holds the quality-preset, stat-bar and on-hit option records.
-  "foundation ui/QualitySettingsPreset.h"
-  "foundation ui/StatBarOptions.h"
-  "foundation effects/OnCharacterHitUXOptions.h"
-  # The object pool keys the pickup templates by their kind.
-  "foundation world/CollectableItem.h"
   # Combat: damage and projectiles call the camera shaker, drops, upgrade levels and the player state;
   # characters hold an evasion visual.
   "combat camera/CameraShaker.h"
@@ -53,8 +47,6 @@ set(kAllowed
   # save system; the controller and the loader go on to the act's next level.
   "levels persistence"
   "levels progression/ActManager.h"
-  # Drops draw from the pickup drop table.
-  "world progression/CollectablesDropTable.h"
 )
 
 # Library headers game code reaches only through engine/.

@@ -15,6 +15,7 @@
 #include "game/foundation/GeneralGameSettings.h"
 #include "game/foundation/KeepObject.h"
 #include "game/foundation/ObjectPooler.h"
+#include "game/foundation/QualitySettingsPreset.h"
 #include "game/foundation/RectTransformAnchoredPositionTween.h"
 #include "game/foundation/RectTransformTween.h"
 #include "game/foundation/ShakeCSS.h"
@@ -28,6 +29,7 @@ void RegisterFoundationClasses() {
     GLOAM_REGISTER_ASSET(EaseCSS);
     GLOAM_REGISTER_ASSET(GameVersion);
     GLOAM_REGISTER_ASSET(GeneralGameSettings);
+    GLOAM_REGISTER_ASSET(QualitySettingsPreset);
     GLOAM_REGISTER_ASSET(ShakeCSS);
     GLOAM_REGISTER_COMPONENT(AnimatorTween);
     GLOAM_REGISTER_COMPONENT(AudioClipPlayer);

@@ -4,10 +4,10 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
-#include "game/effects/OnCharacterHitUXOptions.h"
+#include "game/foundation/OnCharacterHitUXOptions.h"
 #include "game/foundation/GameplayType.h"
-#include "game/ui/QualitySettingsPreset.h"
-#include "game/ui/StatBarOptions.h"
+#include "game/foundation/QualitySettingsPreset.h"
+#include "game/foundation/StatBarOptions.h"
 
 namespace gloam {
 

@@ -21,8 +21,8 @@ void DropDestroyed(std::vector<engine::Ref<engine::GameObject>>& copies) {
 
 bool IsFree(const engine::Ref<engine::GameObject>& copy) { return !copy->activeInHierarchy(); }
 
-std::string_view KindName(Collectable::CollectableType type) {
-    for (const auto& [name, value] : engine::EnumDescriptionOf<Collectable::CollectableType>().members) {
+std::string_view KindName(CollectableType type) {
+    for (const auto& [name, value] : engine::EnumDescriptionOf<CollectableType>().members) {
         if (value == type) return name;
     }
     return "?";
@@ -98,7 +98,7 @@ std::optional<std::vector<engine::GameObject*>> ObjectPooler::GetPooledObjects(c
     return found;
 }
 
-engine::GameObject& ObjectPooler::GetCollectablePrefab(Collectable::CollectableType type) {
+engine::GameObject& ObjectPooler::GetCollectablePrefab(CollectableType type) {
     SetUp();
     auto it = collectablePrefabs_.find(type);
     if (it == collectablePrefabs_.end() || !it->second) {

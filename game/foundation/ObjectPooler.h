@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/CollectableItem.h"
 #include "game/foundation/ObjectPoolItem.h"
-#include "game/world/CollectableItem.h"
 
 namespace gloam {
 
@@ -40,7 +40,7 @@ public:
     std::optional<std::vector<engine::GameObject*>> GetPooledObjects(const engine::GameObject& objectToPool,
                                                                      int amount);
     // std::out_of_range when no template is listed for the kind.
-    engine::GameObject& GetCollectablePrefab(Collectable::CollectableType type);
+    engine::GameObject& GetCollectablePrefab(CollectableType type);
 
     static void Reflect(engine::Fields<ObjectPooler>& fields);
 
@@ -57,7 +57,7 @@ private:
     bool setUp_ = false;
     // By template; copies in the order they were made.
     std::unordered_map<std::uint64_t, Copies> pooledObjects_;
-    std::map<Collectable::CollectableType, engine::Ref<engine::GameObject>> collectablePrefabs_;
+    std::map<CollectableType, engine::Ref<engine::GameObject>> collectablePrefabs_;
 };
 
 }  // namespace gloam

@@ -4,7 +4,6 @@
 #include "game/progression/ActConfig.h"
 #include "game/progression/ActData.h"
 #include "game/progression/ActManager.h"
-#include "game/progression/CollectablesDropTable.h"
 #include "game/progression/CompletedOtherActRequirement.h"
 #include "game/progression/GenericRequirement.h"
 #include "game/progression/LevelProgressData.h"
@@ -17,7 +16,6 @@ namespace gloam {
 
 void RegisterProgressionClasses() {
     GLOAM_REGISTER_ASSET(ActConfig);
-    GLOAM_REGISTER_ASSET(CollectablesDropTable);
     GLOAM_REGISTER_ASSET(ComingSoonRequirement);
     GLOAM_REGISTER_ASSET(CompletedOtherActRequirement);
     GLOAM_REGISTER_ASSET(GenericRequirement);

@@ -14,7 +14,6 @@
 #include "game/ui/LevelHUDController.h"
 #include "game/ui/LockedButtonTween.h"
 #include "game/ui/MultiText.h"
-#include "game/ui/QualitySettingsPreset.h"
 #include "game/ui/ShieldBar.h"
 #include "game/ui/ShinyElement.h"
 #include "game/ui/SingleText.h"
@@ -34,7 +33,6 @@ namespace gloam {
 
 void RegisterUiClasses() {
     GLOAM_REGISTER_ASSET(ColoredDotCSS);
-    GLOAM_REGISTER_ASSET(QualitySettingsPreset);
     GLOAM_REGISTER_ASSET(TrapezoidCSS);
     GLOAM_REGISTER_COMPONENT(BackButton);
     GLOAM_REGISTER_COMPONENT(CanvasEnabler);

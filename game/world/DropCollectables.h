@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/hero/IHeroDropRates.h"
-#include "game/progression/CollectablesDropTable.h"
+#include "game/world/CollectablesDropTable.h"
 
 namespace gloam {
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using gloam::Collectable;
+using gloam::CollectableType;
 using gloam::ObjectPooler;
 using gloam::ObjectPoolItem;
 
@@ -118,20 +118,20 @@ TEST_F(ObjectPoolerTest, ARequestBeforeTheFirstFrameSetsThePoolsUpAndDestroyedCo
 TEST_F(ObjectPoolerTest, PickupTemplatesByKindAndSetUpErrors) {
     engine::GameObject& coin = Create("Coin");
     engine::GameObject& bigCoin = Create("Big coin");
-    pooler.collectableItems = {{Collectable::CollectableType::Coin, &coin},
-                               {Collectable::CollectableType::Coin, &bigCoin}};
+    pooler.collectableItems = {{CollectableType::Coin, &coin},
+                               {CollectableType::Coin, &bigCoin}};
     List(bolt, 1, false);
     List(bolt, 1, false);
     StepFrames(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "listed twice"));
-    EXPECT_THROW(pooler.GetCollectablePrefab(Collectable::CollectableType::Coin), std::out_of_range)
+    EXPECT_THROW(pooler.GetCollectablePrefab(CollectableType::Coin), std::out_of_range)
         << "the set-up stopped at the duplicate, before the pickup table";
 
     ObjectPooler& next = Create("Next pooler").AddComponent<ObjectPooler>();
     next.collectableItems = pooler.collectableItems;
     EXPECT_EQ(ObjectPooler::SharedInstance(), &next) << "the last pooler made";
-    EXPECT_EQ(&next.GetCollectablePrefab(Collectable::CollectableType::Coin), &bigCoin) << "the later entry wins";
-    EXPECT_THROW(next.GetCollectablePrefab(Collectable::CollectableType::Hp), std::out_of_range);
+    EXPECT_EQ(&next.GetCollectablePrefab(CollectableType::Coin), &bigCoin) << "the later entry wins";
+    EXPECT_THROW(next.GetCollectablePrefab(CollectableType::Hp), std::out_of_range);
 }
 
 }  // namespace

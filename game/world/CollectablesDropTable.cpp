@@ -1,4 +1,4 @@
-#include "game/progression/CollectablesDropTable.h"
+#include "game/world/CollectablesDropTable.h"
 
 #include "engine/assets/Reflection.h"
 

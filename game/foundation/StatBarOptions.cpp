@@ -1,4 +1,4 @@
-#include "game/ui/StatBarOptions.h"
+#include "game/foundation/StatBarOptions.h"
 
 #include "engine/assets/Reflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/QualitySettingsPreset.h"
+#include "game/foundation/QualitySettingsPreset.h"
 
 #include "engine/assets/Reflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/OnCharacterHitUXOptions.h"
+#include "game/foundation/OnCharacterHitUXOptions.h"
 
 #include "engine/assets/Reflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/CollectableItem.h"
+#include "game/foundation/CollectableItem.h"
 
 #include "engine/assets/Reflection.h"
 

@@ -3,13 +3,13 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/world/Collectable.h"
+#include "game/foundation/CollectableType.h"
 
 namespace gloam {
 
 // The pickup template of one kind, as the object pool lists them.
 struct CollectableItem {
-    Collectable::CollectableType type = Collectable::CollectableType::None;
+    CollectableType type = CollectableType::None;
     engine::Ref<engine::GameObject> prefab;
 
     static void Reflect(engine::Fields<CollectableItem>& fields);
