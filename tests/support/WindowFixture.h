@@ -94,6 +94,8 @@ protected:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 240;
 
+    explicit WindowFixture(engine::ApplicationOptions options = Options(1234)) : SceneFixture(std::move(options)) {}
+
     void SetUp() override {
         std::string whyNot;
         if (!TestDisplay::Ensure(whyNot)) GTEST_SKIP() << "windowed test skipped: " << whyNot;
