@@ -1,19 +1,17 @@
 #pragma once
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "game/foundation/AssetPath.h"
+#include "game/world/PlayerCharacterInteractableRegion.h"
 
 namespace gloam {
 
-class PlayerCharacter;
-
 // A trigger region that, on the hero's first entry, saves the run and marks itself reached. A reached
 // checkpoint (also one restored from a save) can no longer be entered.
-class Checkpoint final : public engine::Behaviour {
+class Checkpoint final : public PlayerCharacterInteractableRegion {
 public:
     // Shown by the level progress bar.
     AssetPath<engine::Sprite> icon;
@@ -25,18 +23,13 @@ public:
 
     // Interactable exactly when not reached.
     void Initialize();
-    bool interactable() const { return interactable_; }
-    // Also switches the region's collider.
-    void SetInteractable(bool interactable);
-    void OnEnterRegion(PlayerCharacter& hero);
 
     void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
 
     static void Reflect(engine::Fields<Checkpoint>& fields);
 
-private:
-    bool interactable_ = true;
+protected:
+    void OnEnterRegion(PlayerCharacter& hero) override;
 };
 
 }  // namespace gloam

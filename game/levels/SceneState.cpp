@@ -32,6 +32,7 @@ void SceneState::Start() {
         if (dynamic_cast<IEnemy*>(character) != nullptr) enemies.emplace_back(*character);
     }
     destructables = ActiveOfType<BreakableObject>();
+    gates = ActiveOfType<GateController>();
     checkpoints = ActiveOfType<Checkpoint>();
     if (SaveSystem* saves = SaveSystem::Instance().Get()) {
         saves->onSceneSaveLoaded.Subscribe([self = engine::Ref<SceneState>(*this)](const SceneSaveData& record) {
@@ -48,6 +49,10 @@ void SceneState::Restore(const SceneSaveData& record) {
         },
         [](Character& enemy) { engine::Object::Destroy(enemy.gameObject()); });
     DestroyUnlisted(destructables, record.destructables);
+    // Only the state: the gate's conditions keep tracking and its region keeps its switch.
+    for (const GateHelper& helper : record.gateHelpers) {
+        if (GateController* gate = helper.gate.source()) gate->SetIsClosedWithoutAnimation(helper.isClosed);
+    }
     for (const CheckpointHelper& helper : record.checkpointHelpers) {
         Checkpoint* checkpoint = helper.checkpoint.source();
         if (checkpoint == nullptr) continue;

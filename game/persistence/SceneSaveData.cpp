@@ -16,6 +16,9 @@ SceneSaveData SceneSaveData::FromScene(PlayerCharacter* hero, SceneState* sceneS
         StowExtensions::Prune<Character>(sceneState->enemies, [](Character& enemy) { return enemy.IsDead(); }));
     record.destructables = StowExtensions::ToStowRefIds(StowExtensions::Prune<BreakableObject>(
         sceneState->destructables, [](BreakableObject& breakable) { return breakable.IsBroken(); }));
+    for (const auto& gate : sceneState->gates) {
+        if (gate) record.gateHelpers.emplace_back(*gate);
+    }
     for (const auto& checkpoint : sceneState->checkpoints) {
         if (checkpoint) record.checkpointHelpers.emplace_back(*checkpoint);
     }
@@ -29,6 +32,7 @@ void SceneSaveData::Reflect(engine::Fields<SceneSaveData>& fields) {
     fields.Field("destructables", &SceneSaveData::destructables);
     fields.Field("collectables", &SceneSaveData::collectables);
     fields.Field("orbs", &SceneSaveData::orbs);
+    fields.Field("gateHelpers", &SceneSaveData::gateHelpers);
     fields.Field("checkpointHelpers", &SceneSaveData::checkpointHelpers);
     fields.Field("questHelper", &SceneSaveData::questHelper);
 }

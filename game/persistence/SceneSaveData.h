@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/levels/CheckpointHelper.h"
+#include "game/levels/GateHelper.h"
 #include "game/levels/SceneState.h"
 #include "game/persistence/QuestHelper.h"
 
@@ -23,6 +24,7 @@ struct SceneSaveData {
     std::vector<std::int64_t> destructables;
     std::vector<std::int64_t> collectables;
     std::vector<std::int64_t> orbs;
+    std::vector<GateHelper> gateHelpers;
     std::vector<CheckpointHelper> checkpointHelpers;
     // None when the level has no quest.
     std::shared_ptr<QuestHelper> questHelper;

@@ -1,14 +1,20 @@
 #include "game/world/WorldClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/world/AnyCharacterInteractableRegion.h"
 #include "game/world/CollectablesDropTable.h"
 #include "game/world/DropCollectables.h"
+#include "game/world/GateController.h"
+#include "game/world/PlayerCharacterInteractableRegion.h"
 
 namespace gloam {
 
 void RegisterWorldClasses() {
+    GLOAM_REGISTER_COMPONENT(AnyCharacterInteractableRegion);
     GLOAM_REGISTER_ASSET(CollectablesDropTable);
     GLOAM_REGISTER_COMPONENT(DropCollectables);
+    GLOAM_REGISTER_COMPONENT(GateController);
+    GLOAM_REGISTER_COMPONENT(PlayerCharacterInteractableRegion);
 }
 
 }  // namespace gloam

@@ -108,7 +108,7 @@ TEST_F(LevelRunScenarioTest, ACheckpointRunFailsReloadsWhereItSavedAndGoesOnToTh
     EXPECT_NE(Named("Crate2"), nullptr);
     auto* checkpoint = Named("Checkpoint")->GetComponent<gloam::Checkpoint>();
     EXPECT_TRUE(checkpoint->isActivated);
-    EXPECT_FALSE(checkpoint->interactable());
+    EXPECT_FALSE(checkpoint->isInteractable());
     EXPECT_FALSE(Named("Checkpoint2")->GetComponent<gloam::Checkpoint>()->isActivated);
 
     // Reaching the end: the next level loads behind the overlay with the hand-over.
