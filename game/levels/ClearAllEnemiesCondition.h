@@ -11,7 +11,7 @@
 
 namespace gloam {
 
-// Met when no live enemy or boss is left in the scene.
+// Met when no live enemy or boss is left in the scene and no spawner has more to release.
 class ClearAllEnemiesCondition final : public GameplayCondition {
 public:
     void Check() override;

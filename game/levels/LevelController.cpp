@@ -5,6 +5,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/GRLogger.h"
 #include "game/foundation/UtilityFunctions.h"
 #include "game/levels/LevelLoader.h"
+#include "game/levels/SpawnController.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/ActManager.h"
 
@@ -64,6 +66,8 @@ void LevelController::ScaleEnemyHitPoints(const EventParam& param) {
 
 void LevelController::Start() {
     engine::Time::SetTimeScale(1.0f);
+    activeSpawnControllers.clear();
+    for (SpawnController* spawner : engine::FindObjectsOfType<SpawnController>()) activeSpawnControllers.emplace_back(*spawner);
     UtilityFunctions::SetActive(engine::GameObject::FindWithTag("Joystick"),
                                 CurrentGameplayType() != GameplayType::PC);
     for (auto& condition : successConditions) {

@@ -18,6 +18,8 @@
 
 namespace gloam {
 
+class SpawnController;
+
 // The level scene's singleton: sets the difficulty and scales every enemy by it, holds the level inactive
 // through the start delay, and turns the first condition met into the completion or the failure of the level.
 class LevelController : public MonoSingleton<LevelController>, public IGameplayConditionWatcher {
@@ -29,6 +31,8 @@ public:
     std::vector<engine::Ref<GameplayCondition>> failureConditions;
     // Whether the game-over screen may retry by itself in this level.
     bool reviveAvailable = true;
+    // Every spawner on an active object, collected before the first frame.
+    std::vector<engine::Ref<SpawnController>> activeSpawnControllers;
     // Seconds of scaled time between the first frame and the start of play.
     float gameplayStartDelay = 0.0f;
     std::shared_ptr<GeneralGameSettings> settings;

@@ -12,14 +12,21 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/PlayerCharacterDeathCondition.h"
+#include "game/levels/PostSpawnCharacterActivator.h"
 #include "game/levels/Preloading.h"
+#include "game/levels/RegularSpawn.h"
 #include "game/levels/SceneState.h"
+#include "game/levels/SpawnData.h"
+#include "game/levels/SpawnOnGround.h"
+#include "game/levels/SpawnVariance.h"
+#include "game/levels/SpawnerObject.h"
 #include "game/levels/VortexSceneTransition.h"
 
 namespace gloam {
 
 void RegisterLevelsClasses() {
     GLOAM_REGISTER_ASSET(DifficultyScalerConfig);
+    GLOAM_REGISTER_ASSET(SpawnData);
     GLOAM_REGISTER_COMPONENT(CharacterDeathCondition);
     GLOAM_REGISTER_COMPONENT(CharacterReachedColliderCondition);
     GLOAM_REGISTER_COMPONENT(CharacterTakesDamageFromTrapsCondition);
@@ -30,8 +37,13 @@ void RegisterLevelsClasses() {
     GLOAM_REGISTER_COMPONENT(LevelController);
     GLOAM_REGISTER_COMPONENT(LevelLoader);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterDeathCondition);
+    GLOAM_REGISTER_COMPONENT(PostSpawnCharacterActivator);
     GLOAM_REGISTER_COMPONENT(Preloading);
+    GLOAM_REGISTER_COMPONENT(RegularSpawn);
     GLOAM_REGISTER_COMPONENT(SceneState);
+    GLOAM_REGISTER_COMPONENT(SpawnOnGround);
+    GLOAM_REGISTER_COMPONENT(SpawnVariance);
+    GLOAM_REGISTER_COMPONENT(SpawnerObject);
     GLOAM_REGISTER_COMPONENT(VortexSceneTransition);
 }
 
