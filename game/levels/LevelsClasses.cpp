@@ -6,8 +6,10 @@
 #include "game/levels/CharacterTakesDamageFromTrapsCondition.h"
 #include "game/levels/Checkpoint.h"
 #include "game/levels/ClearAllEnemiesCondition.h"
+#include "game/levels/ClearLastWaveCondition.h"
 #include "game/levels/ClearSpecificBreakableObjects.h"
 #include "game/levels/ClearSpecificEnemiesCondition.h"
+#include "game/levels/ClearXWavesCondition.h"
 #include "game/levels/DifficultyScalerConfig.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelLoader.h"
@@ -21,6 +23,7 @@
 #include "game/levels/SpawnVariance.h"
 #include "game/levels/SpawnerObject.h"
 #include "game/levels/VortexSceneTransition.h"
+#include "game/levels/WaveSpawn.h"
 
 namespace gloam {
 
@@ -32,8 +35,10 @@ void RegisterLevelsClasses() {
     GLOAM_REGISTER_COMPONENT(CharacterTakesDamageFromTrapsCondition);
     GLOAM_REGISTER_COMPONENT(Checkpoint);
     GLOAM_REGISTER_COMPONENT(ClearAllEnemiesCondition);
+    GLOAM_REGISTER_COMPONENT(ClearLastWaveCondition);
     GLOAM_REGISTER_COMPONENT(ClearSpecificBreakableObjects);
     GLOAM_REGISTER_COMPONENT(ClearSpecificEnemiesCondition);
+    GLOAM_REGISTER_COMPONENT(ClearXWavesCondition);
     GLOAM_REGISTER_COMPONENT(LevelController);
     GLOAM_REGISTER_COMPONENT(LevelLoader);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterDeathCondition);
@@ -45,6 +50,7 @@ void RegisterLevelsClasses() {
     GLOAM_REGISTER_COMPONENT(SpawnVariance);
     GLOAM_REGISTER_COMPONENT(SpawnerObject);
     GLOAM_REGISTER_COMPONENT(VortexSceneTransition);
+    GLOAM_REGISTER_COMPONENT(WaveSpawn);
 }
 
 }  // namespace gloam
