@@ -8,9 +8,11 @@
 
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/enemies/EnemyCharacter.h"
 #include "game/levels/RegularSpawn.h"
 #include "game/levels/SpawnData.h"
+#include "game/levels/SpawnOnGround.h"
 #include "game/levels/SpawnVariance.h"
 #include "game/levels/SpawnerObject.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -124,6 +126,31 @@ INSTANTIATE_TEST_SUITE_P(Odds, RegularSpawnTest,
                                            FillCase{"VariablePointsAlways", 100, 51, 29},
                                            FillCase{"VariablePointsHalf", 50, 33, 29}),
                          [](const auto& info) { return info.param.name; });
+
+class SpawnOnGroundTest : public gloam::testing::LevelFixture {};
+
+TEST_F(SpawnOnGroundTest, DropsOntoTheGroundAndGrowsFromAFlatLineAlongItsCurve) {
+    gloam::SpawnOnGround* spawned = nullptr;
+    LoadLevel([&] {
+        engine::GameObject& ground = Create("Ground");
+        ground.transform().SetPosition(Vector3(0, -0.5f, 0));
+        ground.AddComponent<engine::BoxCollider>().SetSize(Vector3(10, 1, 10));
+        engine::GameObject& object = Create("Spawned");
+        object.transform().SetPosition(Vector3(1, 3, 1));
+        object.transform().SetLocalScale(Vector3(2, 2, 2));
+        spawned = &object.AddComponent<gloam::SpawnOnGround>();
+        spawned->projectionLayers = 1;
+        spawned->curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    });
+    StepFrames(1);
+    EXPECT_EQ(spawned->transform().position(), Vector3(1, 0, 1));
+    EXPECT_EQ(spawned->transform().localScale(), Vector3(0, 1, 0));
+    StepSeconds(0.25f);
+    EXPECT_NEAR(spawned->transform().localScale().x, 1.0f, 0.1f);
+    EXPECT_NEAR(spawned->transform().localScale().y, 1.5f, 0.05f);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(spawned->transform().localScale().x, 2.0f, 0.1f);
+}
 
 // A nest 10 units ahead of the hero releasing crabs of the content's prefab.
 class SpawnerObjectTest : public gloam::testing::EnemyFixture {
