@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
+#include <string>
 
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
@@ -44,6 +47,20 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
 }
 
+// Game seconds of a run: a finite number from 0 to a run of 115 days, so the frames it takes fit an int.
+std::string CheckRunSeconds(const std::string& text) {
+    constexpr double kLongestRunSeconds = 1e7;
+    std::size_t used = 0;
+    double seconds = 0;
+    try {
+        seconds = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return "expected a number of game seconds, got '" + text + "'";
+    }
+    bool valid = used == text.size() && std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestRunSeconds;
+    return valid ? std::string() : "expected 0 to 10000000 game seconds, got '" + text + "'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,9 +74,9 @@ int main(int argc, char** argv) {
     std::string windowSize;
     bool printSchedule = false;
     cli.set_version_flag("--version", std::string("gloamreach ") + GLOAM_VERSION);
-    cli.add_option("--frames", options.frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", options.seconds, "Game seconds to run (overrides --frames)")
-        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Number of frames to run")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    cli.add_option("--seconds", options.seconds, "Game seconds to run (overrides --frames)")->check(CheckRunSeconds);
     cli.add_option("--seed", options.seed, "Seed of the random sources");
     cli.add_option("--save-dir", options.saveDir, "Directory of the save files");
     cli.add_option("--input", options.inputScript, "Script of timed device input")->check(CLI::ExistingFile);

@@ -41,6 +41,13 @@ protected:
         while (engine::Time::unscaledTimeAsDouble() < end) app_->Tick(frameSeconds);
     }
 
+    // Steps frames until `done` holds, at most `limit` of them; whether it came to hold.
+    template <class Predicate>
+    bool StepUntil(Predicate done, int limit = 600) {
+        for (int frame = 0; frame < limit && !done(); ++frame) app_->Tick(kFrame);
+        return done();
+    }
+
     engine::GameObject& Create(std::string name = "GameObject") { return engine::GameObject::Create(std::move(name)); }
 
     // Registers a scene built in code and loads it now.

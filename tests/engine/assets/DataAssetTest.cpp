@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/assets/Json.h"
 #include "engine/assets/StableId.h"
 #include "tests/engine/assets/ContentTest.h"
@@ -92,18 +94,25 @@ TEST_F(DataAssetTest, SavedCopiesComeBackByValueAndSharedAssetsAsThemselves) {
 struct BadAsset {
     const char* text;
     const char* expected;
+    bool loads;  // a file with bad fields still loads; one that cannot be read as an asset throws
 };
+
+void PrintTo(const BadAsset& row, std::ostream* os) { *os << row.text; }
 
 class BadAssetTest : public ContentTest, public ::testing::WithParamInterface<BadAsset> {};
 
 TEST_P(BadAssetTest, IsReportedWithItsFileAndField) {
     Write("assets/Up.json", R"({"class": "FireUpgrade"})");
     Write("assets/Bad.json", GetParam().text);
-    try {
-        auto asset = assets().Load<Settings>("assets/Bad");
-        EXPECT_NE(asset, nullptr);
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("assets/Bad"), std::string::npos) << e.what();
+    if (GetParam().loads) {
+        EXPECT_NE(assets().Load<Settings>("assets/Bad"), nullptr);
+    } else {
+        try {
+            assets().Load<Settings>("assets/Bad");
+            ADD_FAILURE() << "the load returned";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("assets/Bad"), std::string::npos) << e.what();
+        }
     }
     EXPECT_TRUE(assets().report().Contains(GetParam().expected)) << assets().report().ToString();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, GetParam().expected)) << "problems at run time are logged";
@@ -112,20 +121,21 @@ TEST_P(BadAssetTest, IsReportedWithItsFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadAssetTest,
     ::testing::Values(
-        BadAsset{"{", "assets/Bad.json: not valid JSON: parse error at line 1, column 2"},
-        BadAsset{R"({"choices": 1})", "assets/Bad.json: needs a \"class\""},
-        BadAsset{R"({"class": "Nope"})", "assets/Bad.json: unknown asset class 'Nope'"},
-        BadAsset{R"({"class": "Target"})", "unknown asset class 'Target'"},
+        BadAsset{"{", "assets/Bad.json: not valid JSON: parse error at line 1, column 2", false},
+        BadAsset{R"({"choices": 1})", "assets/Bad.json: needs a \"class\"", false},
+        BadAsset{R"({"class": "Nope"})", "assets/Bad.json: unknown asset class 'Nope'", false},
+        BadAsset{R"({"class": "Target"})", "unknown asset class 'Target'", false},
         BadAsset{R"({"class": "Settings", "choices": "many"})",
-                 "assets/Bad.json: asset 'Bad' (assets_test::Settings): field 'choices': expected an integer"},
+                 "assets/Bad.json: asset 'Bad' (assets_test::Settings): field 'choices': expected an integer", true},
         BadAsset{R"({"class": "Settings", "other": "assets/Missing"})",
-                 "field 'other': no asset 'assets/Missing' (assets/Missing.json not found)"},
-        BadAsset{R"({"class": "Settings", "other": "assets/Up"})", "field 'other': asset 'Up'"},
-        BadAsset{R"({"class": "Settings", "other": "../../etc/passwd"})", "is not a content path"},
-        BadAsset{R"({"class": "Settings", "related": [12345]})", "field 'related[0]': no asset has the id 12345"},
-        BadAsset{R"({"class": "Settings", "related": [{"choices": 1}]})", "needs its \"class\""},
+                 "field 'other': no asset 'assets/Missing' (assets/Missing.json not found)", true},
+        BadAsset{R"({"class": "Settings", "other": "assets/Up"})", "field 'other': asset 'Up'", true},
+        BadAsset{R"({"class": "Settings", "other": "../../etc/passwd"})", "is not a content path", true},
+        BadAsset{R"({"class": "Settings", "related": [12345]})", "field 'related[0]': no asset has the id 12345",
+                 true},
+        BadAsset{R"({"class": "Settings", "related": [{"choices": 1}]})", "needs its \"class\"", true},
         BadAsset{R"({"class": "Settings", "levels": [{"mood": "Sad"}], "choices": 7})",
-                 "field 'levels[0].mood': 'Sad' is not a member of Mood"}));
+                 "field 'levels[0].mood': 'Sad' is not a member of Mood", true}));
 
 TEST_F(DataAssetTest, ABrokenAssetIsReportedOnceAndEveryUseFails) {
     Write("assets/Broken.json", "[1, 2");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,8 @@ struct BadValue {
     const char* json;
     const char* expected;
 };
+
+void PrintTo(const BadValue& row, std::ostream* os) { *os << row.json; }
 
 class BadValueTest : public ::testing::TestWithParam<BadValue> {};
 

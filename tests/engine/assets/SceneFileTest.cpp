@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/assets/IdRegistry.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
@@ -104,6 +106,8 @@ struct BadScene {
     const char* objects;
     const char* expected;
 };
+
+void PrintTo(const BadScene& row, std::ostream* os) { *os << row.objects; }
 
 class BadSceneTest : public ContentTest, public ::testing::WithParamInterface<BadScene> {};
 

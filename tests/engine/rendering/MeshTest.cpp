@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -20,9 +22,12 @@ using engine::PrimitiveType;
 using engine::Vector3;
 
 struct PrimitiveCase {
+    const char* name;
     PrimitiveType type;
     Vector3 size;
 };
+
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
@@ -37,12 +42,13 @@ TEST_P(PrimitiveMeshTest, PrimitivesHaveTheSizesOfTheirColliders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
-                         ::testing::Values(PrimitiveCase{PrimitiveType::Box, {1, 1, 1}},
-                                           PrimitiveCase{PrimitiveType::Sphere, {1, 1, 1}},
-                                           PrimitiveCase{PrimitiveType::Capsule, {1, 2, 1}},
-                                           PrimitiveCase{PrimitiveType::Cylinder, {1, 2, 1}},
-                                           PrimitiveCase{PrimitiveType::Plane, {10, 0, 10}},
-                                           PrimitiveCase{PrimitiveType::Quad, {1, 1, 0}}));
+                         ::testing::Values(PrimitiveCase{"Box", PrimitiveType::Box, {1, 1, 1}},
+                                           PrimitiveCase{"Sphere", PrimitiveType::Sphere, {1, 1, 1}},
+                                           PrimitiveCase{"Capsule", PrimitiveType::Capsule, {1, 2, 1}},
+                                           PrimitiveCase{"Cylinder", PrimitiveType::Cylinder, {1, 2, 1}},
+                                           PrimitiveCase{"Plane", PrimitiveType::Plane, {10, 0, 10}},
+                                           PrimitiveCase{"Quad", PrimitiveType::Quad, {1, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshTest, CodeGivenGeometryIsCheckedAndGetsNormals) {
     Mesh mesh;

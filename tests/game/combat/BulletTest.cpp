@@ -64,7 +64,7 @@ TEST_F(BulletTest, FullSpeedUntilTheLimitThenHalvingUntilItVanishesInTheFourthFr
         Launch(bullet, Hit(1), Shot().From(Vector3(0, 1, -9)).Range(c.range));
         EXPECT_FLOAT_EQ(bullet.distanceLimit(), c.expectedLimit);
         const float step = 10.0f * kFrame;
-        while (bullet.projectileSpeed() == 10.0f) StepFrames(1);
+        ASSERT_TRUE(StepUntil([&] { return bullet.projectileSpeed() != 10.0f; }));
         const float travelled = bullet.transform().position().z + 9;
         EXPECT_GE(travelled, c.expectedLimit - 1e-3f);
         EXPECT_LT(travelled, c.expectedLimit + step);
@@ -326,7 +326,7 @@ TEST_F(BulletTest, WithTheTrackingUpgradeAPiercedBulletPicksTheNearestStandingTa
                                        .Tracking(Attack::Tracking::On(10, 10, &first.transform()))
                                        .Piercing(Attack::Piercing::On(1))
                                        .Ignoring(untouchable.gameObject()));
-    while (first.hitPoints.currentValue() == 100) StepFrames(1);
+    ASSERT_TRUE(StepUntil([&] { return first.hitPoints.currentValue() != 100; }));
     EXPECT_EQ(bullet.Tracking->TrackingTarget, &next.transform());
     FramesUntilGone(bullet, 90);
     EXPECT_FLOAT_EQ(next.hitPoints.currentValue(), 90);
@@ -338,7 +338,7 @@ TEST_F(BulletTest, WithoutATargetInReachTrackingStops) {
     StepFrames(1);
     auto tracking = Attack::Tracking::On(10, 10, &first.transform());
     Bullet& bullet = Fire(Hit(10), Shot().Tracking(tracking).Piercing(Attack::Piercing::On(1)));
-    while (first.hitPoints.currentValue() == 100) StepFrames(1);
+    ASSERT_TRUE(StepUntil([&] { return first.hitPoints.currentValue() != 100; }));
     EXPECT_EQ(bullet.Tracking, Attack::Tracking::Off());
     EXPECT_EQ(tracking->TrackingTarget, &first.transform()) << "the shooter's record is left as it was";
 }
@@ -349,7 +349,7 @@ TEST_F(BulletTest, ShrapnelPiecesFanOutLateWithOneRecordScaledByTheVictim) {
     victim.damageResistanceTable = Resistance(AttackType::Ranged, 50);
     StepFrames(1);
     Bullet& bullet = Fire(Hit(10, AttackType::Ranged), Shot().Shrapnel(Attack::Shrapnel::On(0.1f)));
-    while (bullet.gameObject().activeSelf()) StepFrames(1);
+    ASSERT_TRUE(StepUntil([&] { return !bullet.gameObject().activeSelf(); }));
     EXPECT_EQ(Count("Bullet"), 0) << "pieces wait for their delays";
     StepFrames(7);
     std::vector<Bullet*> pieces;

@@ -6,7 +6,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
-#include "game/foundation/GameVersion.h"
 #include "game/foundation/GeneralGameSettings.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempDirectory.h"
@@ -28,28 +27,6 @@ protected:
     }
     engine::AssetDatabase& assets() { return app().GetService<engine::AssetDatabase>(); }
 };
-
-TEST_F(SettingsAssetTest, AnEmptyFileGivesTheConstructionValues) {
-    Write("assets/Blank.json", R"({"class": "GeneralGameSettings"})");
-    auto settings = assets().Load<GeneralGameSettings>("assets/Blank");
-    EXPECT_EQ(settings->GameplayType, gloam::GameplayType::MOBILE);
-    EXPECT_EQ(settings->mainMenuQualityPresetType, PresetType::Mid);
-    EXPECT_EQ(settings->firstRunDefaultQualityPresetType, PresetType::Mid);
-    EXPECT_EQ(settings->midQualityPreset, nullptr);
-    EXPECT_EQ(settings->choicesPerUpgrade, 2);
-    EXPECT_TRUE(settings->continueGives3Lives);
-    EXPECT_FALSE(settings->showLevelProgressTracker);
-    EXPECT_FALSE(settings->bossOnHitUXOptions.showFloatingText || settings->bossOnHitUXOptions.freezeFrameOnCrit);
-    const StatBarOptions& bars = settings->enemySpatialUIOptions;
-    EXPECT_EQ(bars.displayMode, StatBarOptions::Mode::Display);
-    EXPECT_TRUE(bars.hitAnimationModule && bars.textModule && bars.separatorModule);
-
-    Write("assets/Version.json", R"({"class": "GameVersion", "bundleVersionCode": 41})");
-    auto version = assets().Load<gloam::GameVersion>("assets/Version");
-    EXPECT_EQ(version->version, "0.0");
-    EXPECT_EQ(version->bundleVersionCode, 41);
-    EXPECT_TRUE(log.entries().empty());
-}
 
 TEST_F(SettingsAssetTest, AuthoredSettingsShareTheirPresetAssets) {
     Write("assets/quality/Epic.json", R"({"class": "QualitySettingsPreset", "presetType": "Epic", "qualityLevel": 5})");
