@@ -2,7 +2,8 @@
 
 namespace gloam {
 
-// The input-actions document, compiled into the game as JSON text.
+// The input-actions document: three maps (UI, Gameplay, Movement) and two control schemes. Its text is
+// game/input/GloamreachInputAsset.json, compiled in by the build (game/CMakeLists.txt).
 struct GloamreachInputDocument {
     static constexpr const char* kName = "GloamreachInputAsset";
     static const char* const kText;
