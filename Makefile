@@ -13,8 +13,11 @@ configure: deps
 build: configure
 	cmake --build --preset dev -j $(JOBS)
 
+# Without a display and without ARGS, the autopilot plays the first act from its first level.
+RUN_ARGS := $(if $(ARGS),$(ARGS),$(if $(DISPLAY)$(WAYLAND_DISPLAY),,--scene 3 --autopilot))
+
 run: build
-	./build/dev/app/gloamreach $(ARGS)
+	./build/dev/app/gloamreach $(RUN_ARGS)
 
 test: build
 	ctest --preset dev

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "PlaySession.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/assets/DataReport.h"
 #include "engine/assets/SceneLoader.h"
@@ -71,6 +72,7 @@ std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& 
             return 2;
         }
     }
+    if (auto failed = app.GetService<PlaySession>().Begin(options, out)) return failed;
     RegisterGame(app);
     if (!app.sceneManager().HasBuildIndex(0)) {
         out << fmt::format("no boot scene: {}/scenes/index.json lists no usable scene 0\n", options.contentDir);
@@ -83,15 +85,18 @@ std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& 
 
 int FramesToRun(const HeadlessRunOptions& options) {
     const float frame = engine::Application::kDefaultFrameSeconds;
+    if (options.autopilot && !options.limited) return static_cast<int>(std::ceil(PlaySession::kAutopilotSeconds / frame));
     return options.seconds > 0 ? static_cast<int>(std::ceil(options.seconds / frame)) : options.frames;
 }
 
 int FinishRun(const HeadlessRunOptions& options, std::ostream& out) {
+    std::optional<int> unfinished = engine::Application::Current().GetService<PlaySession>().Finish(options, out);
     int errors = engine::Log::ErrorCount();
     out << fmt::format("frames: {}\ngame seconds: {:.3f}\nerrors: {}\n", engine::Time::frameCount(),
                        engine::Time::time(), errors);
     if (options.dumpUi) out << engine::UIDump::Write(engine::Application::Current().GetService<engine::CanvasRegistry>());
-    return errors > 0 && !options.keepGoing ? 1 : 0;
+    if (errors > 0 && !options.keepGoing) return 1;
+    return unfinished.value_or(0);
 }
 
 int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
@@ -99,7 +104,8 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out) {
     engine::Application app(AppOptions(options));
     if (auto failed = BootGame(app, options, out)) return *failed;
     int frames = FramesToRun(options);
-    for (int i = 0; i < frames; ++i) app.Tick(engine::Application::kDefaultFrameSeconds);
+    const PlaySession& session = app.GetService<PlaySession>();
+    for (int i = 0; i < frames && !session.Over(); ++i) app.Tick(engine::Application::kDefaultFrameSeconds);
     return FinishRun(options, out);
 }
 

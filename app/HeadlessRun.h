@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "Autopilot.h"
+
 namespace engine {
 class Application;
 struct ApplicationOptions;
@@ -31,12 +33,19 @@ struct HeadlessRunOptions {
     std::string screenshot;
     bool limited = false;
     int scene = -1;  // a build index to start at, as a fresh start of that level; the boot scene when -1
+    // The bot plays through the simulated devices; unless `limited`, the run lasts until the act is completed,
+    // a level failed for good, or PlaySession::kAutopilotSeconds have passed.
+    bool autopilot = false;
+    Autopilot::Device autopilotDevice = Autopilot::Device::Gamepad;
+    bool passive = false;  // the bot walks among the enemies and does not fight
+    std::string recordInput;  // where to write the device steps received, as an input script; none when empty
+    std::string eventLog;  // where to write one line per event of the bus; none when empty
 };
 
 engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options);
 // Adds the devices, the input script and the game, and loads the boot scene; an exit code when that fails.
 std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out);
-// The frames `frames` or `seconds` ask for.
+// The frames `frames` or `seconds` ask for, or the autopilot's longest run.
 int FramesToRun(const HeadlessRunOptions& options);
 // Prints the run's summary (and the UI tree when asked); returns the exit code.
 int FinishRun(const HeadlessRunOptions& options, std::ostream& out);

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "PlaySession.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Cursor.h"
@@ -92,7 +93,8 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
     FramePacer pacer;
     int frames = options.limited ? FramesToRun(options) : -1;
     int shotFailed = 0;
-    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+    const PlaySession& session = app.GetService<PlaySession>();
+    for (int frame = 0; (frames < 0 || frame < frames) && !session.Over(); ++frame) {
         if (!window->PumpEvents(feed)) break;
         engine::Screen::SetResolution(window->width(), window->height());
         app.Tick(kFrame);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "HeadlessRun.h"
@@ -83,6 +84,14 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.contentDir, "Directory of the game's content (scenes, prefabs, assets)");
     cli.add_option("--scene", options.scene, "Start at this build index, as a fresh start of that level")
         ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autopilot", options.autopilot, "A bot plays through the simulated devices until the act ends");
+    std::map<std::string, gloam::Autopilot::Device> devices{{"gamepad", gloam::Autopilot::Device::Gamepad},
+                                                            {"keyboard", gloam::Autopilot::Device::KeyboardAndMouse}};
+    cli.add_option("--autopilot-device", options.autopilotDevice, "The bot's device: gamepad (default) or keyboard")
+        ->transform(CLI::CheckedTransformer(devices, CLI::ignore_case));
+    cli.add_flag("--autopilot-passive", options.passive, "The bot walks among the enemies and does not fight");
+    cli.add_option("--record-input", options.recordInput, "Write the device steps received to this input script");
+    cli.add_option("--event-log", options.eventLog, "Write one line per event of the game's event bus to this file");
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
     cli.add_flag("--print-schedule", printSchedule, "Print the frame's steps and engine systems in order, and exit");
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");

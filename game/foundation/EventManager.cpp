@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/MissingReferenceError.h"
 #include "engine/core/ObjectQueries.h"
+#include "game/foundation/EventBusTap.h"
 
 namespace gloam {
 namespace {
@@ -99,6 +100,7 @@ void EventManager::StopListening(std::string_view eventName, const EventHandler&
 
 void EventManager::TriggerEvent(std::string_view eventName, const EventParam& eventParam) {
     EventTable::ListPtr* slot = RegisteredTable().Find(eventName);
+    if (EventBusTap* tap = EventBusTap::Current()) tap->onRaise.Invoke(eventName, eventParam);
     if (slot == nullptr || *slot == nullptr || (*slot)->empty()) return;
     // The list a raise began with: handlers added or removed meanwhile do not change this raise.
     RaiseScope raise;

@@ -1,0 +1,305 @@
+#include "Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/rendering/Camera.h"
+
+namespace gloam {
+
+using engine::Vector2;
+using engine::Vector3;
+using Kind = AutopilotSight::Kind;
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+// Enemies this near are fought before anything else; pickups and breakables this near are taken on the way.
+constexpr float kEngageRange = 14.0f;
+constexpr float kPickupRange = 10.0f;
+constexpr float kBreakableRange = 10.0f;
+// The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
+constexpr float kStrikeRange = 1.9f;
+constexpr float kFacingDegrees = 40.0f;
+constexpr float kCornerReached = 0.4f;
+constexpr float kReplanSeconds = 0.5f;
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kStuckDistance = 0.5f;
+constexpr float kDetourSeconds = 0.5f;
+constexpr float kDodgeHealth = 0.4f;
+constexpr float kDodgeRange = 2.5f;
+constexpr float kDodgePause = 3.5f;
+constexpr float kScreenPressSeconds = 0.3f;
+constexpr float kNavSampleDistance = 2.0f;
+
+template <class T>
+T& DeviceOf(engine::InputSystem& input) {
+    if (T* device = input.GetDevice<T>()) return *device;
+    return input.AddDevice<T>();
+}
+
+Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+Autopilot::Random::Random(std::uint32_t seed) : state_(0x9E3779B97F4A7C15ull ^ (std::uint64_t(seed) << 1 | 1)) {}
+
+float Autopilot::Random::Value() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<float>(state_ >> 40) / static_cast<float>(1 << 24);
+}
+
+int Autopilot::Random::Range(int count) { return std::min(count - 1, static_cast<int>(Value() * count)); }
+
+Autopilot::Autopilot(engine::InputSystem& input, Options options)
+    : input_(input), options_(options), random_(options.seed) {
+    if (options_.device == Device::Gamepad) {
+        gamepad_ = &DeviceOf<engine::Gamepad>(input_);
+    } else {
+        keyboard_ = &DeviceOf<engine::Keyboard>(input_);
+        mouse_ = &DeviceOf<engine::Mouse>(input_);
+    }
+    listener_ = input_.onBeforeUpdate.Add([this] { Act(); });
+}
+
+Autopilot::~Autopilot() { input_.onBeforeUpdate.Remove(listener_); }
+
+void Autopilot::Act() {
+    AutopilotSight sight = AutopilotSight::Look();
+    if (sight.focused) {
+        UseScreen(sight);
+        return;
+    }
+    onScreen_ = false;
+    if (!sight.heroPresent || !sight.heroAlive || !sight.levelActive) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
+    Play(sight);
+}
+
+// Moves the focus right a few times, as a player looks through the cards, then submits; a screen still open
+// a while later is tried again.
+void Autopilot::UseScreen(const AutopilotSight& sight) {
+    if (!onScreen_) {
+        onScreen_ = true;
+        movesLeft_ = random_.Range(3);
+        pressIn_ = kScreenPressSeconds;
+    }
+    pressIn_ -= engine::Time::unscaledDeltaTime();
+    if (pressIn_ > 0.0f) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
+    pressIn_ = kScreenPressSeconds;
+    if (movesLeft_ > 0) {
+        --movesLeft_;
+        Drive(sight, Vector3::zero(), Button::Right);
+        return;
+    }
+    movesLeft_ = random_.Range(3);
+    pressIn_ = 1.0f;
+    Drive(sight, Vector3::zero(), Button::Submit);
+}
+
+void Autopilot::Play(const AutopilotSight& sight) {
+    const float frame = engine::Time::deltaTime();
+    strikeIn_ -= frame;
+    dodgeIn_ -= frame;
+    Objective next = Choose(sight);
+    if (!next.present) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
+    if (next.object.Get() != objective_.object.Get()) replanIn_ = 0.0f;
+    objective_ = next;
+    if (TryDodge(sight)) return;
+    bool fighting = objective_.kind == Kind::Enemy || objective_.kind == Kind::Breakable;
+    float distance = Vector3::Distance(Flat(sight.heroPosition), Flat(objective_.position));
+    if (fighting && distance <= kStrikeRange) {
+        Strike(sight);
+        return;
+    }
+    Approach(sight, objective_.position, frame);
+}
+
+// Enemies near enough to matter first, then what lies on the way, then the next checkpoint, the enemies left
+// anywhere, and the level's end.
+Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
+    auto pick = [](const AutopilotSight::Thing* thing) {
+        return thing ? Objective{thing->kind, thing->object, thing->position, true} : Objective{};
+    };
+    if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
+    if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
+    for (auto [kind, range] : {std::pair{Kind::Pickup, kPickupRange}, std::pair{Kind::Breakable, kBreakableRange},
+                               std::pair{Kind::Checkpoint, INFINITY}, std::pair{Kind::Enemy, INFINITY},
+                               std::pair{Kind::Exit, INFINITY}}) {
+        if (const auto* thing = sight.Nearest(kind, range)) return pick(thing);
+    }
+    return {};
+}
+
+void Autopilot::Strike(const AutopilotSight& sight) {
+    if (options_.passive) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
+    Vector3 toTarget = Flat(objective_.position - sight.heroPosition);
+    // Turn toward the target with a nudge of the stick, then swing.
+    if (Vector3::Angle(Flat(sight.heroForward), toTarget) > kFacingDegrees) {
+        Drive(sight, toTarget.normalized() * 0.5f, Button::None);
+        return;
+    }
+    if (strikeIn_ > 0.0f) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
+    strikeIn_ = 0.05f + 0.1f * random_.Value();
+    Drive(sight, Vector3::zero(), Button::Melee);
+}
+
+// Hurt and crowded: roll away from the nearest enemy now and then.
+bool Autopilot::TryDodge(const AutopilotSight& sight) {
+    if (options_.passive || dodgeIn_ > 0.0f || sight.heroHealth > kDodgeHealth) return false;
+    const auto* enemy = sight.Nearest(Kind::Enemy, kDodgeRange);
+    if (enemy == nullptr) return false;
+    dodgeIn_ = kDodgePause + random_.Value();
+    if (random_.Value() < 0.5f) return false;
+    Vector3 away = Flat(sight.heroPosition - enemy->position);
+    if (away.sqrMagnitude() < 1e-4f) away = Vector3::back();
+    Drive(sight, away.normalized(), Button::Dodge);
+    return true;
+}
+
+void Autopilot::Approach(const AutopilotSight& sight, Vector3 target, float frameSeconds) {
+    if (detourFor_ > 0.0f) {
+        detourFor_ -= frameSeconds;
+        Drive(sight, detour_, Button::None);
+        return;
+    }
+    stuckFor_ += frameSeconds;
+    if (Vector3::Distance(sight.heroPosition, stuckFrom_) > kStuckDistance) {
+        stuckFor_ = 0.0f;
+        stuckFrom_ = sight.heroPosition;
+    }
+    if (stuckFor_ > kStuckSeconds) {
+        stuckFor_ = 0.0f;
+        float angle = random_.Value() * 360.0f * kDegreesToRadians;
+        detour_ = Vector3(std::sin(angle), 0.0f, std::cos(angle));
+        detourFor_ = kDetourSeconds;
+        replanIn_ = 0.0f;
+        Drive(sight, detour_, Button::None);
+        return;
+    }
+    Vector3 toward = Flat(NextCorner(sight, target, frameSeconds) - sight.heroPosition);
+    Drive(sight, toward.sqrMagnitude() > 1e-4f ? toward.normalized() : Vector3::zero(), Button::None);
+}
+
+// The next corner of a path along the navigation mesh, planned again now and then as things move.
+Vector3 Autopilot::NextCorner(const AutopilotSight& sight, Vector3 target, float frameSeconds) {
+    replanIn_ -= frameSeconds;
+    if (replanIn_ <= 0.0f) {
+        replanIn_ = kReplanSeconds;
+        path_.clear();
+        corner_ = 0;
+        engine::NavMeshHit end;
+        Vector3 goal = engine::NavMesh::SamplePosition(target, end, kNavSampleDistance, engine::NavMesh::AllAreas)
+                           ? end.position
+                           : target;
+        engine::NavMeshPath path;
+        if (engine::NavMesh::CalculatePath(sight.heroPosition, goal, engine::NavMesh::AllAreas, path)) {
+            path_ = path.corners();
+        }
+    }
+    while (corner_ < path_.size() &&
+           Vector3::Distance(Flat(path_[corner_]), Flat(sight.heroPosition)) < kCornerReached) {
+        ++corner_;
+    }
+    return corner_ < path_.size() ? path_[corner_] : target;
+}
+
+void Autopilot::Drive(const AutopilotSight& sight, Vector3 direction, Button button) {
+    // The handlers turn the stick by the camera's yaw; turn the wanted direction back by it.
+    float a = sight.cameraYaw * kDegreesToRadians;
+    float c = std::cos(a);
+    float s = std::sin(a);
+    Vector2 stick(direction.x * c - direction.z * s, direction.x * s + direction.z * c);
+    if (options_.device == Device::Gamepad) {
+        DriveGamepad(stick, button);
+        return;
+    }
+    // The mouse points at the objective, as the player's hand would, so the sword swings that way.
+    Vector3 aim = objective_.present ? objective_.position : sight.heroPosition + direction;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        Vector3 screen = camera->WorldToScreenPoint(aim);
+        Vector2 pointer(std::round(screen.x), std::round(screen.y));
+        if (pointer.x != pointer_.x || pointer.y != pointer_.y) mouse_->SetPosition(pointer);
+        pointer_ = pointer;
+    }
+    DriveKeyboard(stick, button);
+}
+
+void Autopilot::DriveGamepad(Vector2 stick, Button button) {
+    if (stick.x != stick_.x || stick.y != stick_.y) gamepad_->SetLeftStick(stick);
+    stick_ = stick;
+    auto control = [](Button which) -> const char* {
+        switch (which) {
+            case Button::Melee: return "buttonEast";
+            case Button::Dodge: return "rightShoulder";
+            case Button::Submit: return "buttonSouth";
+            default: return nullptr;
+        }
+    };
+    // A press lasts one update; the release comes with the next one.
+    if (held_ == Button::Right) gamepad_->SetDpad(Vector2(0.0f, 0.0f));
+    if (const char* name = control(held_)) gamepad_->Release(name);
+    if (button == Button::Right) gamepad_->SetDpad(Vector2(1.0f, 0.0f));
+    if (const char* name = control(button)) gamepad_->Press(name);
+    held_ = button;
+}
+
+// Eight directions on W A S D, the sword on the left mouse button, the roll on Space, screens by the arrow
+// keys and Enter.
+void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
+    const float threshold = 0.38f;
+    auto key = [&](const char* name, bool down) {
+        if (keyboard_->IsPressed(name) == down) return;
+        if (down) {
+            keyboard_->Press(name);
+        } else {
+            keyboard_->Release(name);
+        }
+    };
+    key("w", stick.y > threshold);
+    key("s", stick.y < -threshold);
+    key("d", stick.x > threshold);
+    key("a", stick.x < -threshold);
+    stick_ = stick;
+    auto release = [&](Button which) {
+        if (which == Button::Melee) mouse_->Release("leftButton");
+        if (which == Button::Dodge) keyboard_->Release("space");
+        if (which == Button::Submit) keyboard_->Release("enter");
+        if (which == Button::Right) keyboard_->Release("rightArrow");
+    };
+    auto press = [&](Button which) {
+        if (which == Button::Melee) mouse_->Press("leftButton");
+        if (which == Button::Dodge) keyboard_->Press("space");
+        if (which == Button::Submit) keyboard_->Press("enter");
+        if (which == Button::Right) keyboard_->Press("rightArrow");
+    };
+    release(held_);
+    press(button);
+    held_ = button;
+}
+
+}  // namespace gloam

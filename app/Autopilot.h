@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "AutopilotSight.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Gamepad;
+class InputSystem;
+class Keyboard;
+class Mouse;
+}  // namespace engine
+
+namespace gloam {
+
+// A bot that plays as a player would: it looks at the scene (AutopilotSight) and acts only through the
+// simulated devices, never by calling the game. It walks to the next objective along the navigation mesh,
+// fights what is in reach, dodges when hurt, collects pickups and submits the focused screen element after a
+// few moves. Its choices draw from its own seeded source, so the engine's random sources see the same draws
+// as in a run played by hand.
+class Autopilot {
+public:
+    enum class Device { Gamepad, KeyboardAndMouse };
+
+    struct Options {
+        std::uint32_t seed = 0;
+        Device device = Device::Gamepad;
+        // Walks to the enemies and stands among them without fighting or dodging.
+        bool passive = false;
+    };
+
+    // Acts at the start of every input update, before the queued device events are applied. Uses the
+    // system's first device of each kind it needs, adding one where there is none.
+    Autopilot(engine::InputSystem& input, Options options);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+private:
+    // A xorshift generator: the same draws on every platform and standard library.
+    class Random {
+    public:
+        explicit Random(std::uint32_t seed);
+        float Value();  // 0 inclusive to 1 exclusive
+        int Range(int count);  // 0 to count - 1
+
+    private:
+        std::uint64_t state_;
+    };
+
+    struct Objective {
+        AutopilotSight::Kind kind = AutopilotSight::Kind::Exit;
+        engine::Ref<engine::GameObject> object;
+        engine::Vector3 position;
+        bool present = false;
+    };
+
+    void Act();
+    void Play(const AutopilotSight& sight);
+    void UseScreen(const AutopilotSight& sight);
+    Objective Choose(const AutopilotSight& sight) const;
+    void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
+    void Strike(const AutopilotSight& sight);
+    bool TryDodge(const AutopilotSight& sight);
+    engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
+    // Drives the devices: a world direction (or none) and one press of an action button this update.
+    enum class Button { None, Melee, Dodge, Submit, Right };
+    void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
+    void DriveGamepad(engine::Vector2 stick, Button button);
+    void DriveKeyboard(engine::Vector2 stick, Button button);
+
+    engine::InputSystem& input_;
+    Options options_;
+    Random random_;
+    int listener_ = 0;
+    engine::Gamepad* gamepad_ = nullptr;
+    engine::Keyboard* keyboard_ = nullptr;
+    engine::Mouse* mouse_ = nullptr;
+
+    Objective objective_;
+    std::vector<engine::Vector3> path_;
+    std::size_t corner_ = 0;
+    float replanIn_ = 0.0f;
+    float strikeIn_ = 0.0f;
+    float dodgeIn_ = 0.0f;
+    // Stuck: how long the hero has been meant to walk without getting anywhere, and a detour's direction.
+    float stuckFor_ = 0.0f;
+    engine::Vector3 stuckFrom_;
+    float detourFor_ = 0.0f;
+    engine::Vector3 detour_;
+    // Screens: whether one has the focus, the moves left before submitting, and a pause between presses.
+    bool onScreen_ = false;
+    int movesLeft_ = 0;
+    float pressIn_ = 0.0f;
+    // What the devices hold now, so an unchanged control is not set again.
+    engine::Vector2 stick_;
+    engine::Vector2 pointer_;
+    Button held_ = Button::None;
+};
+
+}  // namespace gloam

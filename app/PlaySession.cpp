@@ -1,0 +1,80 @@
+#include "PlaySession.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "Autopilot.h"
+#include "EventLog.h"
+#include "HeadlessRun.h"
+#include "InputRecorder.h"
+#include "RunReport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "game/foundation/EventBusTap.h"
+
+namespace gloam {
+namespace {
+
+// After the act's completion the main menu loads; after a failure the bot may still retry from the game-over
+// screen.
+constexpr double kAfterActSeconds = 2.0;
+constexpr double kAfterFailureSeconds = 10.0;
+
+bool Open(std::ofstream& file, const std::string& path, const char* what) {
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (file) return true;
+    engine::Log::Error(fmt::format("Cannot write the {} {}", what, path));
+    return false;
+}
+
+}  // namespace
+
+PlaySession::PlaySession(engine::Application& app) {
+    app.GetService<engine::InputSystem>();
+    app.GetService<EventBusTap>();
+}
+
+PlaySession::~PlaySession() = default;
+
+std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::ostream& out) {
+    began_ = std::chrono::steady_clock::now();
+    auto& input = engine::Application::Current().GetService<engine::InputSystem>();
+    if (!options.eventLog.empty()) {
+        if (!Open(eventFile_, options.eventLog, "event log")) return 2;
+        eventLog_ = std::make_unique<EventLog>(eventFile_);
+    }
+    if (!options.recordInput.empty()) {
+        if (!Open(inputFile_, options.recordInput, "input recording")) return 2;
+        std::string replay = fmt::format("--seed {}", options.seed);
+        if (options.scene >= 0) replay += fmt::format(" --scene {}", options.scene);
+        recorder_ = std::make_unique<InputRecorder>(input, inputFile_, replay);
+    }
+    if (options.autopilot) {
+        report_ = std::make_unique<RunReport>(out);
+        Autopilot::Options bot{.seed = options.seed, .device = options.autopilotDevice, .passive = options.passive};
+        autopilot_ = std::make_unique<Autopilot>(input, bot);
+    }
+    return std::nullopt;
+}
+
+bool PlaySession::Over() const {
+    if (!report_) return false;
+    const double now = engine::Time::timeAsDouble();
+    if (report_->actCompleted() && now - report_->lastChange() >= kAfterActSeconds) return true;
+    if (report_->failedLast() && now - report_->lastChange() >= kAfterFailureSeconds) return true;
+    return false;
+}
+
+std::optional<int> PlaySession::Finish(const HeadlessRunOptions& options, std::ostream& out) {
+    if (!report_) return std::nullopt;
+    double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
+    out << fmt::format("levels cleared: {}\nlevels failed: {}\nenemies killed: {}\nreal seconds: {:.3f}\n",
+                       report_->levelsCleared(), report_->levelsFailed(), report_->enemiesKilled(), real);
+    if (options.limited || report_->actCompleted()) return std::nullopt;
+    out << "the act was not completed\n";
+    return 3;
+}
+
+}  // namespace gloam

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Application.h"
+
+namespace gloam {
+
+class Autopilot;
+class EventLog;
+class InputRecorder;
+class RunReport;
+struct HeadlessRunOptions;
+
+// The tools a run of the game can carry besides the game itself: the event log, the input recording, the
+// autopilot and its run report. An Application service, made after the input system and the bus's tap, so
+// it goes before them.
+class PlaySession final : public engine::Service {
+public:
+    // Seconds of game time a run of the autopilot lasts at most unless told otherwise.
+    static constexpr double kAutopilotSeconds = 1200.0;
+
+    explicit PlaySession(engine::Application& app);
+    ~PlaySession() override;
+
+    // Opens the files and starts the tools the options ask for; an exit code when a file cannot be written.
+    std::optional<int> Begin(const HeadlessRunOptions& options, std::ostream& out);
+    // The autopilot's run has reached its end: the act completed, the level failed for good, or time is up.
+    bool Over() const;
+    // Prints the autopilot's tallies; an exit code when its run did not complete the act.
+    std::optional<int> Finish(const HeadlessRunOptions& options, std::ostream& out);
+
+private:
+    std::ofstream eventFile_;
+    std::ofstream inputFile_;
+    std::unique_ptr<EventLog> eventLog_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<RunReport> report_;
+    std::unique_ptr<Autopilot> autopilot_;
+    std::chrono::steady_clock::time_point began_;
+};
+
+}  // namespace gloam

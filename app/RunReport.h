@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace gloam {
+
+class EventParam;
+
+// What a played run tells as it goes: one line per notable event (a level started, completed or failed,
+// a wave started or cleared, a checkpoint reached, the act completed), and the tallies of its summary.
+class RunReport {
+public:
+    explicit RunReport(std::ostream& out);
+    ~RunReport();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    int levelsCleared() const { return levelsCleared_; }
+    int levelsFailed() const { return levelsFailed_; }
+    int enemiesKilled() const { return enemiesKilled_; }
+    bool actCompleted() const { return actCompleted_; }
+    // Game seconds of the last level start, completion, failure or act completion.
+    double lastChange() const { return lastChange_; }
+    // Whether the last of those was a failure.
+    bool failedLast() const { return failedLast_; }
+
+private:
+    void Hear(std::string_view name, const EventParam& param);
+    void Tell(std::string_view what);
+
+    std::ostream& out_;
+    int listener_ = 0;
+    int levelsCleared_ = 0;
+    int levelsFailed_ = 0;
+    int enemiesKilled_ = 0;
+    bool actCompleted_ = false;
+    bool failedLast_ = false;
+    double lastChange_ = 0.0;
+};
+
+}  // namespace gloam

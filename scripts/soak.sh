@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Plays the act again and again with new seeds under AddressSanitizer and UndefinedBehaviorSanitizer, for
+# MINUTES minutes (default 30), and stops at the first run that logs an error or trips a sanitizer.
+# Usage: scripts/soak.sh [MINUTES] [FIRST_SEED]
+set -u
+minutes=${1:-30}
+seed=${2:-1}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/asan
+jobs=${JOBS:-5}
+
+if [[ ! -x $build/app/gloamreach ]]; then
+  cmake --preset asan -S "$root" >/dev/null || exit 1
+  cmake --build --preset asan -j "$jobs" --target gloamreach || exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+end=$(( $(date +%s) + minutes * 60 ))
+runs=0 acts=0 levels=0 failed=0
+while (( $(date +%s) < end )); do
+  saves=$work/saves-$seed
+  log=$work/run-$seed.txt
+  (cd "$root" && "$build/app/gloamreach" --headless --scene 3 --autopilot --seed "$seed" --save-dir "$saves") >"$log" 2>&1
+  code=$?
+  runs=$((runs + 1))
+  cleared=$(sed -n 's/^levels cleared: //p' "$log")
+  levels=$((levels + ${cleared:-0}))
+  case $code in
+    0) acts=$((acts + 1)) ;;
+    3) failed=$((failed + 1)); echo "seed $seed: the act was not completed ($(grep -c 'level failed' "$log") failures)" ;;
+    *) echo "seed $seed: exit $code"; cat "$log"; echo "soak stopped: runs $runs, acts completed $acts, levels played $levels"; exit 1 ;;
+  esac
+  rm -rf "$saves"
+  seed=$((seed + 1))
+done
+echo "soak: $minutes min, runs $runs, acts completed $acts, acts not completed $failed, levels cleared $levels, no error"

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "game/foundation/EventManager.h"
+#include "game/progression/PlayerState.h"
+#include "tests/app/PlayFixture.h"
+
+namespace gloam::testing {
+namespace {
+
+using DemoActTest = PlayFixture;
+
+TEST_F(DemoActTest, TheAutopilotClearsTheFirstLevelOnceAndTheNextStartsWithTheHerosHitPointsAndCoins) {
+    Boot(LevelOptions(kLevel1, 7));
+    float handedHitPoints = -1;
+    int handedCoins = -1;
+    std::size_t handedUpgrades = 0;
+    onEvent = [&](const Heard& event) {
+        if (event.name != EventManager::OnGoingToNextLevel) return;
+        handedHitPoints = Hero()->hitPoints.currentValue();
+        handedCoins = PlayerState::Instance()->Coins;
+        handedUpgrades = PlayerState::Instance()->activeUpgrades.size();
+    };
+    ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelComplete) > 0; }, 150))
+        << "the first level was not cleared in 150 game seconds\n" << output.str();
+    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 3) << "two crabs and an armoured crab";
+    ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelStarted) == 2; }, 10));
+    onEvent = nullptr;
+    EXPECT_EQ(ActiveScene(), kLevel1 + 1);
+    EXPECT_EQ(Count(EventManager::LevelComplete), 1);
+    EXPECT_EQ(Count(EventManager::LevelFailed), 0);
+    EXPECT_EQ(Count(EventManager::OnCheckpointReached), 1);
+    ASSERT_GT(handedHitPoints, 0) << "the hero went on alive";
+    EXPECT_FLOAT_EQ(Hero()->hitPoints.currentValue(), handedHitPoints);
+    EXPECT_EQ(static_cast<int>(PlayerState::Instance()->Coins), handedCoins);
+    EXPECT_EQ(PlayerState::Instance()->activeUpgrades.size(), handedUpgrades);
+    EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+TEST_F(DemoActTest, AHeroThatStandsAmongTheEnemiesDiesAndTheLevelFailsOnce) {
+    HeadlessRunOptions options = LevelOptions(kLevel1, 7);
+    options.passive = true;
+    Boot(options);
+    ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelFailed) > 0; }, 150))
+        << "the crabs did not kill a hero that stood still\n" << output.str();
+    EXPECT_TRUE(Hero()->IsDead());
+    PlayFrames(5 * 60);
+    EXPECT_EQ(Count(EventManager::LevelFailed), 1);
+    EXPECT_EQ(Count(EventManager::LevelComplete), 0);
+    EXPECT_EQ(ActiveScene(), kLevel1) << "a failed level stays for the game-over screen";
+    EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+}  // namespace
+}  // namespace gloam::testing

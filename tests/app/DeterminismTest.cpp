@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "game/foundation/EventManager.h"
+#include "game/progression/PlayerState.h"
+#include "tests/app/PlayFixture.h"
+
+namespace gloam::testing {
+namespace {
+
+// Long enough for the first fights of the first level.
+constexpr int kFrames = 40 * 60;
+
+class DeterminismTest : public PlayFixture {
+protected:
+    // Plays the first level for kFrames with the options' tools; the hero's and the wallet's final state.
+    std::string Play(HeadlessRunOptions options) {
+        Boot(options);
+        PlayFrames(kFrames);
+        PlayerCharacter* hero = Hero();
+        std::string state = hero == nullptr ? "no hero"
+                                            : fmt::format("{} {} {} hp {} coins {}", hero->transform().position().x,
+                                                          hero->transform().position().y,
+                                                          hero->transform().position().z,
+                                                          hero->hitPoints.currentValue(),
+                                                          static_cast<int>(PlayerState::Instance()->Coins));
+        EXPECT_EQ(Finish(), 0) << output.str();
+        return state;
+    }
+    std::string Path(const char* name) const { return (files.path() / name).string(); }
+};
+
+TEST_F(DeterminismTest, TwoRunsWithTheSameSeedWriteTheSameEventLogAndEndInTheSameState) {
+    HeadlessRunOptions first = LevelOptions(kLevel1, 21);
+    first.eventLog = Path("first.log");
+    HeadlessRunOptions second = first;
+    second.eventLog = Path("second.log");
+    std::string firstState = Play(first);
+    std::string secondState = Play(second);
+    std::string firstLog = ReadFile(first.eventLog);
+    ASSERT_FALSE(firstLog.empty());
+    auto names = EventNames(firstLog);
+    EXPECT_NE(std::find(names.begin(), names.end(), EventManager::LevelStarted), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), EventManager::OnCharacterTakesDamage), names.end())
+        << "the run reached a fight";
+    EXPECT_EQ(firstLog, ReadFile(second.eventLog));
+    EXPECT_EQ(firstState, secondState);
+}
+
+TEST_F(DeterminismTest, ARecordedRunPlayedAgainFromItsInputScriptWritesTheSameEventLog) {
+    HeadlessRunOptions recorded = LevelOptions(kLevel1, 5);
+    recorded.eventLog = Path("recorded.log");
+    recorded.recordInput = Path("input.txt");
+    std::string recordedState = Play(recorded);
+
+    HeadlessRunOptions replayed = LevelOptions(kLevel1, 5);
+    replayed.autopilot = false;
+    replayed.inputScript = recorded.recordInput;
+    replayed.eventLog = Path("replayed.log");
+    std::string replayedState = Play(replayed);
+    EXPECT_GT(ReadFile(recorded.recordInput).size(), 1000u) << "the autopilot's steps were recorded";
+    EXPECT_EQ(ReadFile(recorded.eventLog), ReadFile(replayed.eventLog));
+    EXPECT_EQ(recordedState, replayedState);
+}
+
+}  // namespace
+}  // namespace gloam::testing
