@@ -133,20 +133,19 @@ void Autopilot::Play(const AutopilotSight& sight) {
     Approach(sight, objective_.position, frame);
 }
 
-// Enemies near enough to matter first, then what lies on the way, then the next checkpoint, the enemies left
-// anywhere, and the level's end.
+// Enemies near enough to matter first, then what lies on the way, then the next checkpoint or encounter, the
+// enemies left anywhere, and the level's end.
 Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     auto pick = [](const AutopilotSight::Thing* thing) {
         return thing ? Objective{thing->kind, thing->object, thing->position, true} : Objective{};
     };
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
-    for (auto [kind, range] : {std::pair{Kind::Pickup, kPickupRange}, std::pair{Kind::Breakable, kBreakableRange},
-                               std::pair{Kind::Checkpoint, INFINITY}, std::pair{Kind::Enemy, INFINITY},
-                               std::pair{Kind::Exit, INFINITY}}) {
-        if (const auto* thing = sight.Nearest(kind, range)) return pick(thing);
-    }
-    return {};
+    if (const auto* pickup = sight.Nearest(Kind::Pickup, kPickupRange)) return pick(pickup);
+    if (const auto* breakable = sight.Nearest(Kind::Breakable, kBreakableRange)) return pick(breakable);
+    if (const auto* waypoint = sight.Nearest({Kind::Checkpoint, Kind::Encounter}, INFINITY)) return pick(waypoint);
+    if (const auto* enemy = sight.Nearest(Kind::Enemy, INFINITY)) return pick(enemy);
+    return pick(sight.Nearest(Kind::Exit, INFINITY));
 }
 
 void Autopilot::Strike(const AutopilotSight& sight) {

@@ -1,5 +1,6 @@
 #include "AutopilotSight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/levels/CharacterReachedColliderCondition.h"
 #include "game/levels/Checkpoint.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/WaveSpawn.h"
 #include "game/ui/UIFlow.h"
 #include "game/world/Collectable.h"
 
@@ -51,9 +53,15 @@ void SeeWorld(AutopilotSight& sight) {
         sight.things.push_back({AutopilotSight::Kind::Pickup, &pickup->gameObject(), pickup->transform().position()});
     }
     for (auto* checkpoint : engine::FindObjectsOfType<Checkpoint>()) {
-        if (!checkpoint->interactable()) continue;
+        if (!checkpoint->isInteractable()) continue;
         sight.things.push_back(
             {AutopilotSight::Kind::Checkpoint, &checkpoint->gameObject(), checkpoint->transform().position()});
+    }
+    // An encounter starts when the hero walks into it.
+    for (auto* encounter : engine::FindObjectsOfType<WaveSpawn>()) {
+        if (!encounter->HasMore() || encounter->TotalEnemiesSpawnedCount() > 0) continue;
+        sight.things.push_back(
+            {AutopilotSight::Kind::Encounter, &encounter->gameObject(), encounter->transform().position()});
     }
     for (auto* exit : engine::FindObjectsOfType<CharacterReachedColliderCondition>()) {
         engine::GameObject* target = exit->targetColliderObject.Get();
@@ -85,11 +93,11 @@ AutopilotSight AutopilotSight::Look() {
     return sight;
 }
 
-const AutopilotSight::Thing* AutopilotSight::Nearest(Kind kind, float range) const {
+const AutopilotSight::Thing* AutopilotSight::Nearest(std::initializer_list<Kind> kinds, float range) const {
     const Thing* nearest = nullptr;
     float best = range;
     for (const Thing& thing : things) {
-        if (thing.kind != kind) continue;
+        if (std::find(kinds.begin(), kinds.end(), thing.kind) == kinds.end()) continue;
         float distance = engine::Vector3::Distance(thing.position, heroPosition);
         if (distance > best) continue;
         best = distance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,10 @@ class GameObject;
 namespace gloam {
 
 // What the autopilot sees of the scene, as a player sees the screen: where the hero is and how it fares,
-// where enemies, pickups, breakables, checkpoints and the level's end are, and which screen element
+// where enemies, pickups, breakables, checkpoints, encounters still to start and the level's end are, and which screen element
 // has the focus. Read only; looking changes nothing in the game.
 struct AutopilotSight {
-    enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Exit };
+    enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Encounter, Exit };
 
     struct Thing {
         Kind kind;
@@ -38,8 +39,9 @@ struct AutopilotSight {
 
     static AutopilotSight Look();
 
-    // The nearest thing of the kind within `range` of the hero; nullptr when there is none.
-    const Thing* Nearest(Kind kind, float range) const;
+    // The nearest thing of one of the kinds within `range` of the hero; nullptr when there is none.
+    const Thing* Nearest(std::initializer_list<Kind> kinds, float range) const;
+    const Thing* Nearest(Kind kind, float range) const { return Nearest({kind}, range); }
 };
 
 }  // namespace gloam

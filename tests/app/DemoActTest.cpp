@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/EventManager.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/progression/PlayerState.h"
 #include "tests/app/PlayFixture.h"
 
@@ -22,7 +23,7 @@ TEST_F(DemoActTest, TheAutopilotClearsTheFirstLevelOnceAndTheNextStartsWithTheHe
     };
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelComplete) > 0; }, 150))
         << "the first level was not cleared in 150 game seconds\n" << output.str();
-    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 3) << "two crabs and an armoured crab";
+    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 6) << "two placed crabs, an armoured crab and three crabs of the waves";
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelStarted) == 2; }, 10));
     onEvent = nullptr;
     EXPECT_EQ(ActiveScene(), kLevel1 + 1);
@@ -48,6 +49,20 @@ TEST_F(DemoActTest, AHeroThatStandsAmongTheEnemiesDiesAndTheLevelFailsOnce) {
     EXPECT_EQ(Count(EventManager::LevelComplete), 0);
     EXPECT_EQ(ActiveScene(), kLevel1) << "a failed level stays for the game-over screen";
     EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceTheActIsCompleted) {
+    HeadlessRunOptions options = LevelOptions(kLevel1, 3);
+    options.limited = false;
+    options.saveDir = (files.path() / "saves").string();
+    SaveSystem::SetLoadNextLevelDataOnNextStart(false);
+    EXPECT_EQ(RunHeadless(options, output), 0) << output.str();
+    const std::string report = output.str();
+    for (const char* line : {"level completed: DemoLevel1 (build index 3)", "level completed: DemoLevel2 (build index 4)",
+                             "level completed: DemoLevel3 (build index 5)", "act completed", "levels cleared: 3\n",
+                             "levels failed: 0\n", "errors: 0\n"}) {
+        EXPECT_NE(report.find(line), std::string::npos) << "no '" << line << "' in\n" << report;
+    }
 }
 
 }  // namespace
