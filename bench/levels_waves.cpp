@@ -94,6 +94,7 @@ void BM_WaveOfThirtySpawnedAndCleared(benchmark::State& state) {
         arena.app.Tick(kFrame);
         state.ResumeTiming();
     }
+    state.counters["left"] = static_cast<double>(engine::FindObjectsOfType<gloam::EnemyCharacter>().size());
     state.SetItemsProcessed(state.iterations() * kCycleFrames);
 }
 BENCHMARK(BM_WaveOfThirtySpawnedAndCleared)->Unit(benchmark::kMillisecond);
@@ -111,14 +112,17 @@ void BM_ThirtyCrabsPlacedAndKilled(benchmark::State& state) {
         for (int frame = 0; frame < kSpawnFrames; ++frame) {
             for (int i = 0; i < kCrabs; ++i) {
                 if (dueFrame[static_cast<std::size_t>(i)] != frame) continue;
-                engine::Transform& at = *arena.points[static_cast<std::size_t>(i)];
-                engine::Instantiate(*arena.crab, at.position(), at.rotation());
+                // Facing the hero, level, as the spawn sequence turns them.
+                Vector3 at = arena.points[static_cast<std::size_t>(i)]->position();
+                Vector3 toHero(-at.x, 0, -10.0f - at.z);
+                engine::Instantiate(*arena.crab, at, engine::Quaternion::LookRotation(toHero));
             }
             arena.app.Tick(kFrame);
         }
         arena.KillAll();
         for (int frame = 0; frame < kClearFrames; ++frame) arena.app.Tick(kFrame);
     }
+    state.counters["left"] = static_cast<double>(engine::FindObjectsOfType<gloam::EnemyCharacter>().size());
     state.SetItemsProcessed(state.iterations() * kCycleFrames);
 }
 BENCHMARK(BM_ThirtyCrabsPlacedAndKilled)->Unit(benchmark::kMillisecond);
