@@ -77,7 +77,7 @@ void WaveSpawn::ReleaseNextWave() {
     int n = _nextWaveNumber;
     if (n >= static_cast<int>(waves.size())) {
         GRLogger::Warning(fmt::format("{}: there is no wave {} (it has {}); no wave released", name(), n, waves.size()));
-        _waveSpawnPending = false;
+        _waveSpawnPending = AnySpawnPending();
         EndIfOver();
         return;
     }
@@ -91,7 +91,7 @@ void WaveSpawn::ReleaseNextWave() {
     if (count == 0) {
         // Nothing will ever be created for it, so nothing would end it.
         GRLogger::Warning(fmt::format("{}: {} has no enemy after its roll; it counts as cleared", name(), WaveName(n)));
-        _waveSpawnPending = false;
+        _waveSpawnPending = AnySpawnPending();
         AnnounceIfCleared(n);
         EndIfOver();
         return;
@@ -123,7 +123,13 @@ void WaveSpawn::SpawnSkipped(int waveId) {
 }
 
 void WaveSpawn::LowerPending(int wave) {
-    if (--_pendingSpawnsForWave[wave] <= 0) _waveSpawnPending = false;
+    if (--_pendingSpawnsForWave[wave] <= 0) _waveSpawnPending = AnySpawnPending();
+}
+
+// Waves begun again while one is still releasing overlap; the flag stays up until the last of them is out.
+bool WaveSpawn::AnySpawnPending() const {
+    return std::any_of(_pendingSpawnsForWave.begin(), _pendingSpawnsForWave.end(),
+                       [](const auto& entry) { return entry.second > 0; });
 }
 
 void WaveSpawn::Update() {

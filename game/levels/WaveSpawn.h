@@ -92,6 +92,7 @@ private:
     void OnMemberLeft(const EventParam& param);
     void OnOrbCollected(const EventParam& param);
     void LowerPending(int wave);
+    bool AnySpawnPending() const;
     void TakeOutGone();
     bool RemoveMember(engine::GameObject* member);
     void AnnounceIfCleared(int wave);

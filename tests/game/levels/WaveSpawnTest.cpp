@@ -187,6 +187,22 @@ TEST_F(WaveSpawnTest, SpawnedEnemiesAreNumberedPerSpawnerAndTheirWaveTravelsWith
     EXPECT_EQ(ids, (std::vector<int>{0, 0, 1}));
 }
 
+TEST_F(WaveSpawnTest, BegunAgainWhileItsLastWaveIsStillComingItEndsOnlyWhenThatWaveIsCleared) {
+    WaveSpawn& spawner = MakeSpawner("Twice", {{100, 100, 100}});
+    StepFrames(1);
+    spawner.BeginSpawning();
+    StepSeconds(1.2f);
+    spawner.BeginSpawning();
+    KillAll();
+    EXPECT_EQ(Count("OnLastWaveCleared"), 0) << "two of its crabs are still to come";
+    EXPECT_TRUE(spawner.HasMore());
+    StepSeconds(3.0f);
+    KillAll();
+    EXPECT_EQ(Count("EnemySpawned"), 3);
+    EXPECT_EQ(Count("WaveCleared"), 1);
+    EXPECT_EQ(Count("OnLastWaveCleared"), 1);
+}
+
 struct EndCase {
     std::string name;
     std::vector<std::vector<int>> chances;
