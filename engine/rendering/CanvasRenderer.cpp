@@ -23,9 +23,6 @@
 namespace engine {
 namespace {
 
-// Per vertex: screen position, colour, texture coordinates, and 1 where the texture is a glyph's coverage.
-constexpr int kFloats = 9;
-
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -79,20 +76,6 @@ Color Faded(Color32 c, float alpha) { return {c.r / 255.0f, c.g / 255.0f, c.b / 
 CanvasRenderer::CanvasRenderer() : program_(std::make_unique<GlProgram>(kVertex, kFragment)) {
     const unsigned char white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, white);
-    glGenVertexArrays(1, &array_);
-    glGenBuffers(1, &buffer_);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const GLsizei stride = kFloats * sizeof(float);
-    const int sizes[] = {2, 4, 2, 1};
-    std::size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 4; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[attribute]);
-    }
-    glBindVertexArray(0);
 }
 
 CanvasRenderer::~CanvasRenderer() {
@@ -100,8 +83,6 @@ CanvasRenderer::~CanvasRenderer() {
         if (texture != 0) glDeleteTextures(1, &texture);
     }
     glDeleteTextures(1, &white_);
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &array_);
 }
 
 void CanvasRenderer::Render(int screenWidth, int screenHeight) {
@@ -112,13 +93,11 @@ void CanvasRenderer::Render(int screenWidth, int screenHeight) {
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    EnableAlphaBlending();
     program_->Use();
     glUniform2f(program_->Uniform("uScreen"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glUniform1i(program_->Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(array_);
     currentTexture_ = white_;
     for (Canvas* canvas : canvases.RootsBackToFront()) {
         canvas->gameObject().VisitHierarchy(
@@ -227,10 +206,7 @@ void CanvasRenderer::Use(unsigned texture) {
 void CanvasRenderer::Flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, currentTexture_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloats));
+    stream_.DrawTriangles(vertices_);
     ++drawCalls_;
     vertices_.clear();
 }

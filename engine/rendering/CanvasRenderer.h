@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/rendering/GlVertexStream.h"
 #include "engine/rendering/GlyphAtlas.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ private:
 
     std::unique_ptr<GlProgram> program_;
     GlyphAtlas glyphs_;
-    unsigned array_ = 0;
-    unsigned buffer_ = 0;
+    // Screen position, colour, texture coordinates, and 1 where the texture is a glyph's coverage.
+    GlVertexStream stream_{2, 4, 2, 1};
     unsigned white_ = 0;
     std::unordered_map<std::string, unsigned> pictures_;
     std::vector<float> vertices_;

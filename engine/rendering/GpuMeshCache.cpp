@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/rendering/GlVertexStream.h"
 #include "engine/rendering/Mesh.h"
 
 namespace engine {
@@ -65,15 +66,7 @@ void GpuMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = kVertexFloats * sizeof(float);
-    const int sizes[] = {3, 3, 4, 2};
-    std::size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 4; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[attribute]);
-    }
+    PointInterleavedFloats({3, 3, 4, 2});
     glBindVertexArray(0);
     entry.version = mesh.version();
     entry.indexCount = static_cast<int>(indices.size());

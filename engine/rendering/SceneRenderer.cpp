@@ -27,9 +27,6 @@ namespace {
 
 // Per instance: the model matrix, the base colour and the emission colour.
 constexpr int kInstanceFloats = 24;
-// Per line vertex: position, colour, texture coordinates.
-constexpr int kLineFloats = 9;
-
 constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -164,25 +161,9 @@ SceneRenderer::SceneRenderer()
     : lit_(std::make_unique<GlProgram>(kLitVertex, kLitFragment)),
       unlit_(std::make_unique<GlProgram>(kUnlitVertex, kUnlitFragment)) {
     glGenBuffers(1, &instanceBuffer_);
-    glGenVertexArrays(1, &lineArray_);
-    glGenBuffers(1, &lineBuffer_);
-    glBindVertexArray(lineArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
-    const GLsizei stride = kLineFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(7 * sizeof(float)));
-    glBindVertexArray(0);
 }
 
-SceneRenderer::~SceneRenderer() {
-    glDeleteBuffers(1, &instanceBuffer_);
-    glDeleteBuffers(1, &lineBuffer_);
-    glDeleteVertexArrays(1, &lineArray_);
-}
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
 void SceneRenderer::Render(const RenderView& view) {
     stats_ = RenderStats{};
@@ -227,11 +208,10 @@ void SceneRenderer::Draw(const RenderView& view) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DrawBatches(view, false);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    EnableAlphaBlending();
     glDepthMask(GL_FALSE);
     DrawBatches(view, true);
-    DrawLines(view);
+    DrawUnlit(view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -242,7 +222,7 @@ void SceneRenderer::Collect(const RenderView& view) {
     // Rebuilt every frame, so no batch keeps a mesh alive or outlives its material.
     batches_.clear();
     batchIndex_.clear();
-    lineVertices_.clear();
+    unlitVertices_.clear();
     frustum_ = FrustumPlanes(view.viewProjection());
     lightFound_ = false;
     if (!Application::HasCurrent()) return;
@@ -325,9 +305,7 @@ void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view) {
         float t = static_cast<float>(i) / static_cast<float>(last);
         float width = Mathf::Lerp(line.startWidth, line.endWidth, t);
         Vector3 p = world[i] + across * (side * width * 0.5f);
-        lineVertices_.insert(lineVertices_.end(), {p.x, p.y, p.z});
-        PushColor(lineVertices_, Multiply(surface, Color::Lerp(line.startColor, line.endColor, t)));
-        lineVertices_.insert(lineVertices_.end(), {t, side > 0 ? 1.0f : 0.0f});
+        PushUnlit(p, Multiply(surface, Color::Lerp(line.startColor, line.endColor, t)), t, side > 0 ? 1.0f : 0.0f);
     };
     for (std::size_t i = 0; i < last; ++i) {
         edge(i, -1);
@@ -338,6 +316,12 @@ void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view) {
         edge(i + 1, -1);
     }
     ++stats_.lines;
+}
+
+void SceneRenderer::PushUnlit(Vector3 position, Color color, float u, float v) {
+    unlitVertices_.insert(unlitVertices_.end(), {position.x, position.y, position.z});
+    PushColor(unlitVertices_, color);
+    unlitVertices_.insert(unlitVertices_.end(), {u, v});
 }
 
 void SceneRenderer::DrawBatches(const RenderView& view, bool transparent) {
@@ -377,16 +361,12 @@ void SceneRenderer::DrawBatches(const RenderView& view, bool transparent) {
     }
 }
 
-void SceneRenderer::DrawLines(const RenderView& view) {
-    if (lineVertices_.empty()) return;
+void SceneRenderer::DrawUnlit(const RenderView& view) {
+    if (unlitVertices_.empty()) return;
     unlit_->Use();
     Matrix4x4 viewProjection = view.viewProjection();
     glUniformMatrix4fv(unlit_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.values.data());
-    glBindVertexArray(lineArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices_.size() * sizeof(float)),
-                 lineVertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size() / kLineFloats));
+    unlitStream_.DrawTriangles(unlitVertices_);
     ++stats_.drawCalls;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/rendering/GpuMeshCache.h"
+#include "engine/rendering/GlVertexStream.h"
 #include "engine/rendering/RenderView.h"
 
 namespace engine {
@@ -73,18 +74,19 @@ private:
     void CollectObject(const class GameObject& object, const RenderView& view);
     void AddMeshRenderer(const Renderer& renderer, const RenderView& view);
     void AddLine(const LineRenderer& line, const RenderView& view);
+    void PushUnlit(Vector3 position, Color color, float u, float v);
     void DrawBatches(const RenderView& view, bool transparent);
-    void DrawLines(const RenderView& view);
+    void DrawUnlit(const RenderView& view);
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> unlit_;
     GpuMeshCache meshes_;
     unsigned instanceBuffer_ = 0;
-    unsigned lineArray_ = 0;
-    unsigned lineBuffer_ = 0;
+    // Position, colour, texture coordinates.
+    GlVertexStream unlitStream_{3, 4, 2};
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex_;
     std::vector<Batch> batches_;
-    std::vector<float> lineVertices_;
+    std::vector<float> unlitVertices_;
     std::vector<float> frustum_;
     Lighting lighting_;
     bool lightFound_ = false;
