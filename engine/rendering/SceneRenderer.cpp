@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/GlProgram.h"
 #include "engine/rendering/Light.h"
@@ -242,6 +243,10 @@ void SceneRenderer::Collect(const RenderView& view) {
 void SceneRenderer::CollectObject(const GameObject& object, const RenderView& view) {
     bool shown = LayerMask::Contains(view.cullingMask, object.layer());
     for (const auto& component : object.components()) {
+        if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+            if (shown && particles->enabled()) AddParticles(*particles, view);
+            continue;
+        }
         auto* renderer = dynamic_cast<const Renderer*>(component.get());
         if (renderer != nullptr && renderer->enabled()) {
             if (!shown) continue;
@@ -316,6 +321,25 @@ void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view) {
         edge(i + 1, -1);
     }
     ++stats_.lines;
+}
+
+// Each particle a square of its size across the camera's right and up axes, fading out over its life.
+void SceneRenderer::AddParticles(const ParticleSystem& system, const RenderView& view) {
+    const Vector3 right = view.right();
+    const Vector3 up = view.up();
+    for (const ParticleSystem::Particle& particle : system.particles()) {
+        Color color = system.startColor;
+        color.a *= 1.0f - Mathf::Clamp01(particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f);
+        if (color.a <= 0.0f) continue;
+        Vector3 across = right * (particle.size * 0.5f);
+        Vector3 along = up * (particle.size * 0.5f);
+        Vector3 corners[4] = {particle.position - across - along, particle.position + across - along,
+                              particle.position + across + along, particle.position - across + along};
+        const float u[4] = {0, 1, 1, 0};
+        const float v[4] = {0, 0, 1, 1};
+        for (int c : {0, 1, 2, 2, 3, 0}) PushUnlit(corners[c], color, u[c], v[c]);
+        ++stats_.particles;
+    }
 }
 
 void SceneRenderer::PushUnlit(Vector3 position, Color color, float u, float v) {

@@ -16,6 +16,7 @@ class GlProgram;
 class LineRenderer;
 class Material;
 class Mesh;
+class ParticleSystem;
 class Renderer;
 class Scene;
 
@@ -27,10 +28,12 @@ struct RenderStats {
     int renderersDrawn = 0;
     int renderersCulled = 0;
     int lines = 0;
+    int particles = 0;
 };
 
 // Draws the loaded scenes with OpenGL: every active mesh renderer with its mesh and its first material,
-// lit by the first enabled directional light; line renderers as ribbons facing the camera. Renderers of one
+// lit by the first enabled directional light; line renderers as ribbons facing the camera, and the living
+// particles of every enabled particle system as quads facing it; lines and particles go in one unlit call. Renderers of one
 // mesh and material are drawn by one instanced call whatever their property blocks, which travel per
 // instance. Colours: "_BaseColor" (or "_Color") times "_TintColor", plus "_EmissionColor"; "_Dissolve" fades
 // the renderer out. Needs a current OpenGL 3.3 context; throws std::runtime_error when its shaders fail.
@@ -74,6 +77,7 @@ private:
     void CollectObject(const class GameObject& object, const RenderView& view);
     void AddMeshRenderer(const Renderer& renderer, const RenderView& view);
     void AddLine(const LineRenderer& line, const RenderView& view);
+    void AddParticles(const ParticleSystem& system, const RenderView& view);
     void PushUnlit(Vector3 position, Color color, float u, float v);
     void DrawBatches(const RenderView& view, bool transparent);
     void DrawUnlit(const RenderView& view);

@@ -95,4 +95,52 @@ TEST_F(ParticleSystemTest, TheLargestStartLifetimeOfEachMode) {
     EXPECT_FLOAT_EQ(engine::MinMaxCurve(1.5f).Max(), 1.5f);
 }
 
+TEST_F(ParticleSystemTest, EmittedParticlesFlyOutwardsLiveTheirLifetimeAndStayUnderTheCap) {
+    ParticleSystem& system = Make("Sparks", 10.0f, 0.5f, true);
+    system.startLifetime = engine::MinMaxCurve(0.5f);
+    system.emissionRate = 20.0f;
+    system.startSpeed = engine::MinMaxCurve(2.0f);
+    system.shapeRadius = 0.0f;
+    system.transform().SetPosition({0, 5, 0});
+    StepSeconds(0.4f);
+    const auto& alive = system.particles();
+    EXPECT_NEAR(static_cast<float>(alive.size()), 8.0f, 1.0f);
+    for (const ParticleSystem::Particle& particle : alive) {
+        EXPECT_NEAR(engine::Vector3::Distance(particle.position, {0, 5, 0}), 2.0f * particle.age, 0.01f);
+    }
+    StepSeconds(1.0f);
+    EXPECT_NEAR(static_cast<float>(system.particles().size()), 10.0f, 1.0f) << "half a second of them";
+    for (const ParticleSystem::Particle& particle : system.particles()) EXPECT_LT(particle.age, 0.5f);
+
+    system.maxParticles = 3;
+    system.Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    EXPECT_TRUE(system.particles().empty());
+    system.Play();
+    StepSeconds(1.0f);
+    EXPECT_EQ(system.particles().size(), 3u);
+}
+
+TEST_F(ParticleSystemTest, GravityPullsParticlesDownAndOneSeedGivesOneEffect) {
+    auto run = [this](int seed) {
+        ParticleSystem& system = Make("Dust", 1.0f, 2.0f);
+        system.startLifetime = engine::MinMaxCurve(2.0f);
+        system.startSpeed = engine::MinMaxCurve(0.0f);
+        system.gravityModifier = 1.0f;
+        system.randomSeed = seed;
+        StepSeconds(0.5f);
+        std::vector<engine::Vector3> positions;
+        for (const ParticleSystem::Particle& particle : system.particles()) {
+            // Started at rest inside the unit sphere; fallen by about g t^2 / 2 since.
+            EXPECT_LT(particle.position.y, 1.0f - 0.4f * 9.81f * particle.age * particle.age);
+            positions.push_back(particle.position);
+        }
+        engine::Object::Destroy(system.gameObject());
+        return positions;
+    };
+    std::vector<engine::Vector3> first = run(7);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(run(8), first);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
@@ -147,6 +148,29 @@ TEST_F(SceneRendererTest, LinesDrawAsRibbonsInTheirColours) {
     EXPECT_GT(centre.g, 0.9f);
     EXPECT_LT(centre.r, 0.1f);
     EXPECT_EQ(renderer().stats().lines, 1);
+}
+
+TEST_F(SceneRendererTest, ParticlesDrawAsQuadsFacingTheCameraInOneCall) {
+    auto& system = Create("Glow").AddComponent<engine::ParticleSystem>();
+    system.transform().SetPosition({0, 0, 6});
+    system.shapeRadius = 0.0f;
+    system.startSpeed = engine::MinMaxCurve(0.0f);
+    system.startSize = engine::MinMaxCurve(1.5f);
+    system.startLifetime = engine::MinMaxCurve(10.0f);
+    system.startColor = Color::yellow();
+    system.emissionRate = 120.0f;
+    StepFrames(5);
+    ASSERT_FALSE(system.particles().empty());
+
+    // Seen from the front and from the side, the quads turn to the camera and cover the middle of the picture.
+    for (Vector3 eye : {Vector3(0, 0, 0), Vector3(6, 0, 6)}) {
+        Color centre = Pixel(Draw(View(eye, {0, 0, 6})), kWidth / 2, kHeight / 2);
+        EXPECT_GT(centre.r, 0.8f) << eye.x;
+        EXPECT_GT(centre.g, 0.8f) << eye.x;
+        EXPECT_LT(centre.b, 0.2f) << eye.x;
+        EXPECT_EQ(renderer().stats().particles, static_cast<int>(system.particles().size()));
+        EXPECT_EQ(renderer().stats().drawCalls, 1);
+    }
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST_F(StyleAssetTest, PlaceableComponentsAreRegisteredWithTheirEditorFields) {
         {"EventManager", {"enabled"}},
         {"CanvasGroup", {"enabled", "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}},
         {"ParticleSystem",
-         {"enabled", "duration", "loop", "startLifetime", "playOnAwake", "useUnscaledTime", "simulationSpeed", "stopAction"}},
+         {"enabled", "duration", "loop", "startLifetime", "playOnAwake", "useUnscaledTime", "simulationSpeed", "stopAction",
+          "emissionRate", "maxParticles", "startSpeed", "startSize", "startColor", "shapeRadius", "gravityModifier",
+          "randomSeed"}},
     };
     for (const auto& [name, expected] : classes) {
         const engine::ClassInfo* info = engine::ClassRegistry::Find(name);
