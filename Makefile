@@ -13,8 +13,9 @@ configure: deps
 build: configure
 	cmake --build --preset dev -j $(JOBS)
 
-# Without a display and without ARGS, the autopilot plays the first act from its first level.
-RUN_ARGS := $(if $(ARGS),$(ARGS),$(if $(DISPLAY)$(WAYLAND_DISPLAY),,--scene 3 --autopilot))
+# Without ARGS: with a display a person plays the demo act's first level in a window; without one the autopilot
+# plays the first act from its first level. ARGS, when given, are passed as they are.
+RUN_ARGS := $(if $(ARGS),$(ARGS),$(if $(DISPLAY)$(WAYLAND_DISPLAY),--scene 3,--scene 3 --autopilot))
 
 run: build
 	./build/dev/app/gloamreach $(RUN_ARGS)

@@ -18,6 +18,8 @@
 #include "engine/rendering/CanvasRenderer.h"
 #include "engine/rendering/SceneRenderer.h"
 #include "engine/rendering/Screen.h"
+#include "game/foundation/GameplayType.h"
+#include "game/levels/LevelLoader.h"
 
 namespace gloam {
 namespace {
@@ -27,6 +29,12 @@ constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 // While the scenes have no camera, the picture looks down on the world's origin from behind and above.
 engine::RenderView DefaultView(const engine::Window& window) {
     return engine::RenderView::LookAt({0, 14, -12}, {0, 0, 0}, 50.0f, window.width(), window.height());
+}
+
+// The game's settings name the platform it plays as; MOBILE, also without settings, plays by touch.
+bool PlaysByTouch() {
+    LevelLoader* loader = LevelLoader::Instance().Get();
+    return loader == nullptr || !loader->gameSettings || loader->gameSettings->GameplayType == GameplayType::MOBILE;
 }
 
 // Keeps the shown frames at the simulation's pace when the display does not wait for its refresh.
@@ -95,10 +103,13 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
     int shotFailed = 0;
     const PlaySession& session = app.GetService<PlaySession>();
     for (int frame = 0; (frames < 0 || frame < frames) && !session.Over(); ++frame) {
+        feed.SetTouchPlay(PlaysByTouch());
         if (!window->PumpEvents(feed)) break;
         engine::Screen::SetResolution(window->width(), window->height());
         app.Tick(kFrame);
-        window->ApplyCursor(engine::Cursor::Current());
+        // A mouse standing in for a finger stays visible, or a player without a touchscreen could not aim it.
+        const engine::Cursor& cursor = engine::Cursor::Current();
+        window->ApplyCursor(cursor.visible || feed.mouseAsFinger, cursor.lockState);
         if (!renderer->RenderCameras()) renderer->Render(DefaultView(*window));
         ui->Render(window->width(), window->height());
         bool last = frame + 1 == frames;

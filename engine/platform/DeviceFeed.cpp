@@ -103,6 +103,17 @@ std::string_view DeviceFeed::KeyName(SDL_Scancode scancode) {
     return it == names.end() ? std::string_view() : it->second;
 }
 
+void DeviceFeed::SetTouchPlay(bool on) {
+    if (on && touchscreen() == nullptr) input_.AddDevice<Touchscreen>();
+    bool asFinger = on && SDL_GetNumTouchDevices() == 0;
+    if (asFinger == mouseAsFinger) return;
+    mouseAsFinger = asFinger;
+    Touchscreen* device = touchscreen();
+    if (mouseFinger_ == 0 || device == nullptr) return;
+    device->EndTouch(mouseFinger_);
+    mouseFinger_ = 0;
+}
+
 void DeviceFeed::SetScreenSize(int width, int height) {
     width_ = width > 0 ? width : 1;
     height_ = height > 0 ? height : 1;

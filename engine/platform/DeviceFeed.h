@@ -28,6 +28,10 @@ public:
 
     bool mouseAsFinger = false;
 
+    // Touch play on: gives the input system a touchscreen when it has none, and makes the left mouse button a
+    // finger where SDL knows no touch device. Off: the mouse is a mouse only (its finger lifts).
+    void SetTouchPlay(bool on);
+
     void SetScreenSize(int width, int height);
     // Before a frame's events: scrolling counts per frame.
     void BeginFrame();

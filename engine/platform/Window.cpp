@@ -116,16 +116,18 @@ std::vector<std::uint8_t> Window::ReadPixels() const {
     return topDown;
 }
 
-void Window::ApplyCursor(const Cursor& cursor) {
-    int shown = cursor.visible ? 1 : 0;
+void Window::ApplyCursor(const Cursor& cursor) { ApplyCursor(cursor.visible, cursor.lockState); }
+
+void Window::ApplyCursor(bool visible, CursorLockMode lockState) {
+    int shown = visible ? 1 : 0;
     if (shown != cursorShown_) {
         SDL_ShowCursor(shown != 0 ? SDL_ENABLE : SDL_DISABLE);
         cursorShown_ = shown;
     }
-    int lock = static_cast<int>(cursor.lockState);
+    int lock = static_cast<int>(lockState);
     if (lock == cursorLock_) return;
-    SDL_SetRelativeMouseMode(cursor.lockState == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowGrab(window_, cursor.lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    SDL_SetRelativeMouseMode(lockState == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(window_, lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
     cursorLock_ = lock;
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Cursor;
+enum class CursorLockMode;
 class DeviceFeed;
 
 struct WindowSettings {
@@ -45,6 +46,7 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     // Shows, hides or confines the system cursor as the cursor state says.
     void ApplyCursor(const Cursor& cursor);
+    void ApplyCursor(bool visible, CursorLockMode lockState);
 
 private:
     Window(SDL_Window* window, SDL_GLContext context);
