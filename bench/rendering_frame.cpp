@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
@@ -13,10 +15,15 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/CanvasRenderer.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/SceneRenderer.h"
+#include "engine/rendering/Screen.h"
+#include "game/Game.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/progression/ActManager.h"
 
-// Frame time of a level-sized scene at 1920x1080 (under Xvfb that is Mesa's software OpenGL), and draw calls
+// Frame time of a level-sized scene and of the first demo level at 1920x1080 (under Xvfb that is Mesa's software OpenGL), and draw calls
 // against the distinct mesh-and-material pairs in view. Run it with a display: xvfb-run -a -s "-screen 0
 // 1920x1080x24" build/dev/bench/bench_rendering_frame
 namespace {
@@ -24,6 +31,8 @@ namespace {
 using engine::Color;
 using engine::PrimitiveType;
 using engine::Vector3;
+
+constexpr int kDemoLevel1 = 3;
 
 std::shared_ptr<engine::Material> Colored(const char* name, Color color) {
     auto material = std::make_shared<engine::Material>(name);
@@ -109,5 +118,48 @@ void BM_ArenaFrameAt1920x1080(benchmark::State& state) {
     state.counters["height"] = window->height();
 }
 BENCHMARK(BM_ArenaFrameAt1920x1080)->Unit(benchmark::kMillisecond);
+
+// The first demo level from the game's content, started as `gloamreach --scene 3` starts it: one frame is the
+// simulation's step, the UI's and the scene's drawing through the level's cameras, and the swap.
+void BM_DemoLevelFrameAt1920x1080(benchmark::State& state) {
+    engine::WindowSettings settings;
+    settings.width = 1920;
+    settings.height = 1080;
+    settings.vsync = false;
+    std::string whyNot;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(settings, whyNot);
+    if (window == nullptr) {
+        state.SkipWithError(("no window: " + whyNot).c_str());
+        return;
+    }
+    engine::ApplicationOptions options;
+    options.contentPath = GLOAM_SOURCE_DIR "/content";
+    options.persistentDataPath = (std::filesystem::temp_directory_path() / "gloamreach-bench-demo").string();
+    engine::Application app(options);
+    engine::Screen::SetResolution(window->width(), window->height());
+    gloam::SaveSystem::SetLoadLastCheckpointOnNextStart(false);
+    gloam::SaveSystem::SetSetStartingLives(false);
+    gloam::RegisterGame(app);
+    app.sceneManager().LoadNow(0);
+    auto acts = gloam::ActManager::Instance();
+    acts->SetCurrentAct(acts->GetActDataFromSceneIndex(kDemoLevel1));
+    app.sceneManager().LoadNow(kDemoLevel1);
+    for (int i = 0; i < 30; ++i) app.Tick(engine::Application::kDefaultFrameSeconds);
+    engine::SceneRenderer renderer;
+    engine::CanvasRenderer ui;
+    for (auto _ : state) {
+        app.Tick(engine::Application::kDefaultFrameSeconds);
+        renderer.RenderCameras();
+        ui.Render(window->width(), window->height());
+        window->Present();
+    }
+    const engine::RenderStats& stats = renderer.stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshMaterialPairs"] = stats.meshMaterialPairs;
+    state.counters["renderers"] = stats.renderersDrawn;
+    state.counters["particles"] = stats.particles;
+    state.counters["uiDrawCalls"] = ui.drawCalls();
+}
+BENCHMARK(BM_DemoLevelFrameAt1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
