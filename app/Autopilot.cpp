@@ -75,7 +75,14 @@ Autopilot::Autopilot(engine::InputSystem& input, Options options)
 Autopilot::~Autopilot() { input_.onBeforeUpdate.Remove(listener_); }
 
 void Autopilot::Act() {
-    AutopilotSight sight = AutopilotSight::Look();
+    // A whole look now and then; in between only what was seen is followed.
+    if (--lookIn_ <= 0) {
+        sight_ = AutopilotSight::Look();
+        lookIn_ = kLookEveryUpdates;
+    } else {
+        sight_.Refresh();
+    }
+    const AutopilotSight& sight = sight_;
     if (sight.focused) {
         UseScreen(sight);
         return;

@@ -82,6 +82,9 @@ private:
     engine::Keyboard* keyboard_ = nullptr;
     engine::Mouse* mouse_ = nullptr;
 
+    static constexpr int kLookEveryUpdates = 10;
+    AutopilotSight sight_;
+    int lookIn_ = 0;
     Objective objective_;
     std::vector<engine::Vector3> path_;
     std::size_t corner_ = 0;

@@ -22,75 +22,104 @@ namespace {
 
 constexpr float kRadiansToDegrees = 57.29578f;
 
-void SeeHero(AutopilotSight& sight) {
-    auto* hero = engine::FindObjectOfType<PlayerCharacter>();
-    if (hero == nullptr) return;
-    sight.heroPresent = true;
-    sight.heroAlive = !hero->IsDead();
-    float most = hero->hitPoints.maxValue();
-    sight.heroHealth = most > 0.0f ? hero->hitPoints.currentValue() / most : 0.0f;
-    sight.heroPosition = hero->transform().position();
-    sight.heroForward = hero->transform().forward();
+using Kind = AutopilotSight::Kind;
+
+void See(AutopilotSight& sight, Kind kind, engine::GameObject& object, engine::Component& source) {
+    sight.things.push_back({kind, &object, object.transform().position(), &source});
 }
 
 void SeeEnemies(AutopilotSight& sight) {
     for (const char* tag : {"Enemy", "Boss"}) {
         for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
             auto* character = object->GetComponent<Character>();
-            if (character == nullptr || character->IsDead()) continue;
-            sight.things.push_back({AutopilotSight::Kind::Enemy, object, object->transform().position()});
+            if (character != nullptr && !character->IsDead()) See(sight, Kind::Enemy, *object, *character);
         }
     }
 }
 
+// An encounter starts when the hero walks into it.
+bool Waiting(const WaveSpawn& encounter) { return encounter.HasMore() && encounter.TotalEnemiesSpawnedCount() == 0; }
+
 void SeeWorld(AutopilotSight& sight) {
     for (auto* breakable : engine::FindObjectsOfType<BreakableObject>()) {
-        if (breakable->IsBroken()) continue;
-        sight.things.push_back(
-            {AutopilotSight::Kind::Breakable, &breakable->gameObject(), breakable->transform().position()});
+        if (!breakable->IsBroken()) See(sight, Kind::Breakable, breakable->gameObject(), *breakable);
     }
-    for (auto* pickup : engine::FindObjectsOfType<Collectable>()) {
-        sight.things.push_back({AutopilotSight::Kind::Pickup, &pickup->gameObject(), pickup->transform().position()});
-    }
+    for (auto* pickup : engine::FindObjectsOfType<Collectable>()) See(sight, Kind::Pickup, pickup->gameObject(), *pickup);
     for (auto* checkpoint : engine::FindObjectsOfType<Checkpoint>()) {
-        if (!checkpoint->isInteractable()) continue;
-        sight.things.push_back(
-            {AutopilotSight::Kind::Checkpoint, &checkpoint->gameObject(), checkpoint->transform().position()});
+        if (checkpoint->isInteractable()) See(sight, Kind::Checkpoint, checkpoint->gameObject(), *checkpoint);
     }
-    // An encounter starts when the hero walks into it.
     for (auto* encounter : engine::FindObjectsOfType<WaveSpawn>()) {
-        if (!encounter->HasMore() || encounter->TotalEnemiesSpawnedCount() > 0) continue;
-        sight.things.push_back(
-            {AutopilotSight::Kind::Encounter, &encounter->gameObject(), encounter->transform().position()});
+        if (Waiting(*encounter)) See(sight, Kind::Encounter, encounter->gameObject(), *encounter);
     }
     for (auto* exit : engine::FindObjectsOfType<CharacterReachedColliderCondition>()) {
-        engine::GameObject* target = exit->targetColliderObject.Get();
-        if (target == nullptr) continue;
-        sight.things.push_back({AutopilotSight::Kind::Exit, target, target->transform().position()});
+        if (engine::GameObject* target = exit->targetColliderObject.Get()) See(sight, Kind::Exit, *target, *exit);
     }
-}
-
-void SeeScreens(AutopilotSight& sight) {
-    UIFlow* flow = UIFlow::Instance().Get();
-    if (flow == nullptr || flow->activeScreen() == nullptr) return;
-    engine::GameObject* selected = engine::EventSystem::Current().currentSelectedGameObject();
-    if (selected != nullptr && selected->activeInHierarchy()) sight.focused = selected;
 }
 
 }  // namespace
 
 AutopilotSight AutopilotSight::Look() {
     AutopilotSight sight;
-    SeeHero(sight);
-    if (LevelController* level = LevelController::Instance().Get()) sight.levelActive = level->IsLevelActive();
-    if (engine::Camera* camera = engine::Camera::main()) {
-        engine::Vector3 forward = camera->transform().forward();
-        sight.cameraYaw = std::atan2(forward.x, forward.z) * kRadiansToDegrees;
-    }
+    sight.hero_ = engine::FindObjectOfType<PlayerCharacter>();
+    sight.camera_ = engine::Camera::main();
+    sight.SeeHero();
+    sight.SeeLevel();
+    sight.SeeScreens();
     SeeEnemies(sight);
     SeeWorld(sight);
-    SeeScreens(sight);
     return sight;
+}
+
+void AutopilotSight::Refresh() {
+    SeeHero();
+    SeeLevel();
+    SeeScreens();
+    std::erase_if(things, [](const Thing& thing) { return !StillThere(thing); });
+    for (Thing& thing : things) thing.position = thing.object->transform().position();
+}
+
+// The kind says what its source is.
+bool AutopilotSight::StillThere(const Thing& thing) {
+    const engine::Component* source = thing.source.Get();
+    const engine::GameObject* object = thing.object.Get();
+    if (source == nullptr || object == nullptr || !object->activeInHierarchy()) return false;
+    switch (thing.kind) {
+        case Kind::Enemy: return !static_cast<const Character*>(source)->IsDead();
+        case Kind::Breakable: return !static_cast<const BreakableObject*>(source)->IsBroken();
+        case Kind::Checkpoint: return static_cast<const Checkpoint*>(source)->isInteractable();
+        case Kind::Encounter: return Waiting(*static_cast<const WaveSpawn*>(source));
+        case Kind::Pickup:
+        case Kind::Exit: return true;
+    }
+    return true;
+}
+
+void AutopilotSight::SeeHero() {
+    PlayerCharacter* hero = hero_.Get();
+    heroPresent = hero != nullptr;
+    if (hero == nullptr) return;
+    heroAlive = !hero->IsDead();
+    float most = hero->hitPoints.maxValue();
+    heroHealth = most > 0.0f ? hero->hitPoints.currentValue() / most : 0.0f;
+    heroPosition = hero->transform().position();
+    heroForward = hero->transform().forward();
+}
+
+void AutopilotSight::SeeLevel() {
+    LevelController* level = LevelController::Instance().Get();
+    levelActive = level != nullptr && level->IsLevelActive();
+    if (const engine::Camera* camera = camera_.Get()) {
+        engine::Vector3 forward = camera->transform().forward();
+        cameraYaw = std::atan2(forward.x, forward.z) * kRadiansToDegrees;
+    }
+}
+
+void AutopilotSight::SeeScreens() {
+    focused = nullptr;
+    UIFlow* flow = UIFlow::Instance().Get();
+    if (flow == nullptr || flow->activeScreen() == nullptr) return;
+    engine::GameObject* selected = engine::EventSystem::Current().currentSelectedGameObject();
+    if (selected != nullptr && selected->activeInHierarchy()) focused = selected;
 }
 
 const AutopilotSight::Thing* AutopilotSight::Nearest(std::initializer_list<Kind> kinds, float range) const {

@@ -8,14 +8,18 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
+class Component;
 class GameObject;
-}
+}  // namespace engine
 
 namespace gloam {
 
+class PlayerCharacter;
+
 // What the autopilot sees of the scene, as a player sees the screen: where the hero is and how it fares,
-// where enemies, pickups, breakables, checkpoints, encounters still to start and the level's end are, and which screen element
-// has the focus. Read only; looking changes nothing in the game.
+// where enemies, pickups, breakables, checkpoints, encounters still to start and the level's end are, and
+// which screen element has the focus. Read only; looking changes nothing in the game.
 struct AutopilotSight {
     enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Encounter, Exit };
 
@@ -23,6 +27,8 @@ struct AutopilotSight {
         Kind kind;
         engine::Ref<engine::GameObject> object;
         engine::Vector3 position;
+        // What showed it: the character, the breakable, the checkpoint, the encounter or the pickup.
+        engine::Ref<engine::Component> source;
     };
 
     bool heroPresent = false;
@@ -37,11 +43,24 @@ struct AutopilotSight {
     engine::Ref<engine::GameObject> focused;
     std::vector<Thing> things;
 
+    // A look over the whole scene.
     static AutopilotSight Look();
+    // The hero, the camera and the screens again, and where the things of the last whole look are now;
+    // those gone, dead, broken, reached or started drop out. Cheap, for the frames between whole looks.
+    void Refresh();
 
     // The nearest thing of one of the kinds within `range` of the hero; nullptr when there is none.
     const Thing* Nearest(std::initializer_list<Kind> kinds, float range) const;
     const Thing* Nearest(Kind kind, float range) const { return Nearest({kind}, range); }
+
+private:
+    void SeeHero();
+    void SeeLevel();
+    void SeeScreens();
+    static bool StillThere(const Thing& thing);
+
+    engine::Ref<PlayerCharacter> hero_;
+    engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace gloam

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the act again and again with new seeds under AddressSanitizer and UndefinedBehaviorSanitizer, for
 # MINUTES minutes (default 30), and stops at the first run that logs an error or trips a sanitizer.
-# Usage: scripts/soak.sh [MINUTES] [FIRST_SEED]
+# Usage: scripts/soak.sh [MINUTES] [FIRST_SEED]; GLOAMREACH=path plays another build of the game.
 set -u
 minutes=${1:-30}
 seed=${2:-1}
@@ -9,9 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/asan
 jobs=${JOBS:-5}
 
-if [[ ! -x $build/app/gloamreach ]]; then
-  cmake --preset asan -S "$root" >/dev/null || exit 1
-  cmake --build --preset asan -j "$jobs" --target gloamreach || exit 1
+game=${GLOAMREACH:-$build/app/gloamreach}
+if [[ ! -x $game ]]; then
+  (cd "$root" && cmake --preset asan >/dev/null && cmake --build --preset asan -j "$jobs" --target gloamreach) || exit 1
 fi
 
 work=$(mktemp -d)
@@ -23,7 +23,7 @@ runs=0 acts=0 levels=0 failed=0
 while (( $(date +%s) < end )); do
   saves=$work/saves-$seed
   log=$work/run-$seed.txt
-  (cd "$root" && "$build/app/gloamreach" --headless --scene 3 --autopilot --seed "$seed" --save-dir "$saves") >"$log" 2>&1
+  "$game" --headless --content "$root/content" --scene 3 --autopilot --seed "$seed" --save-dir "$saves" >"$log" 2>&1
   code=$?
   runs=$((runs + 1))
   cleared=$(sed -n 's/^levels cleared: //p' "$log")
