@@ -47,6 +47,11 @@ set(kAllowed
   # save system; the controller and the loader go on to the act's next level.
   "levels persistence"
   "levels progression/ActManager.h"
+  # Pickups pay out reward assets.
+  "world progression/RewardData.h"
+  # Upgrade offers open the level's choice screen through the navigation stack.
+  "progression ui/LevelHUDController.h"
+  "progression ui/UIFlow.h"
 )
 
 # Library headers game code reaches only through engine/.

@@ -26,6 +26,7 @@
 #include "game/progression/PlayerState.h"
 #include "game/progression/UpgradeExtensions.h"
 #include "game/progression/UpgradeMeleePowerSlash.h"
+#include "game/progression/UpgradeSystem.h"
 
 namespace gloam {
 namespace {
@@ -136,6 +137,7 @@ void PlayerCharacter::OnPersistantSaveLoaded(const PersistantSaveData& data) {
     for (const auto& upgrade : data.activeUpgrades) {
         if (upgrade != nullptr) upgrade->Activate();
     }
+    if (UpgradeSystem* upgrades = UpgradeSystem::Instance().Get()) upgrades->UpdateRoomStartBonus();
     if (data.currentHitPoints > 0.0f) hitPoints.SetCurrentValue(data.currentHitPoints);
     if (data.currentEnergyPoints > 0.0f) energyPoints.SetCurrentValue(data.currentEnergyPoints);
 }
@@ -154,13 +156,21 @@ void PlayerCharacter::OnDestroy() { Listen(false); }
 void PlayerCharacter::Listen(bool listen) {
     auto paused = EventHandler::Bind(*this, &PlayerCharacter::OnGameplayIsPaused);
     auto unpaused = EventHandler::Bind(*this, &PlayerCharacter::OnGameplayIsUnpaused);
+    auto nextLevel = EventHandler::Bind(*this, &PlayerCharacter::OnGoingToNextLevel);
     if (listen) {
         EventManager::StartListening(EventManager::OnGameplayIsPaused, paused);
         EventManager::StartListening(EventManager::OnGameplayIsUnpaused, unpaused);
+        EventManager::StartListening(EventManager::OnGoingToNextLevel, nextLevel);
     } else {
         EventManager::StopListening(EventManager::OnGameplayIsPaused, paused);
         EventManager::StopListening(EventManager::OnGameplayIsUnpaused, unpaused);
+        EventManager::StopListening(EventManager::OnGoingToNextLevel, nextLevel);
     }
+}
+
+// The room-clear bonuses of the owned upgrades, before the hand-over to the next level is saved.
+void PlayerCharacter::OnGoingToNextLevel(const EventParam&) {
+    if (UpgradeSystem* upgrades = UpgradeSystem::Instance().Get()) upgrades->UpdateRoomClearBonus();
 }
 
 void PlayerCharacter::OnGameplayIsPaused(const EventParam&) {

@@ -154,6 +154,7 @@ private:
     void Listen(bool listen);
     void OnGameplayIsPaused(const EventParam&);
     void OnGameplayIsUnpaused(const EventParam&);
+    void OnGoingToNextLevel(const EventParam&);
     static void Enable(engine::Component* component);
 
     engine::Ref<TargetingModuleBase> activeTargetingModule_;

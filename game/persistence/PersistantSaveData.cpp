@@ -50,6 +50,7 @@ PersistantSaveData PersistantSaveData::FromRun(PlayerCharacter* hero, const Play
         record.coins = playerState->Coins.amount;
         record.keys = playerState->Keys.amount;
         record.killStreakCount = playerState->killStreakCount;
+        record.pendingTechTreeTable = playerState->pendingTechTreeTable;
     }
     return record;
 }
@@ -79,6 +80,7 @@ void PersistantSaveData::Reflect(engine::Fields<PersistantSaveData>& fields) {
     fields.Field("keys", &PersistantSaveData::keys);
     fields.Field("activeUpgrades", &PersistantSaveData::activeUpgrades);
     fields.Field("pendingUpgrades", &PersistantSaveData::pendingUpgrades);
+    fields.Field("pendingTechTreeTable", &PersistantSaveData::pendingTechTreeTable);
     fields.Field("killStreakCount", &PersistantSaveData::killStreakCount);
 }
 

@@ -7,6 +7,7 @@
 #include "game/hero/PlayerCharacter.h"
 #include "game/combat/StatModifier.h"
 #include "game/progression/PlayerState.h"
+#include "game/progression/TechTreeUpgradesTable.h"
 #include "game/progression/UpgradeData.h"
 
 namespace gloam {
@@ -40,6 +41,7 @@ struct PersistantSaveData {
     // Written empty: the lists travel under their own keys.
     std::vector<std::shared_ptr<UpgradeData>> activeUpgrades;
     std::vector<std::shared_ptr<UpgradeData>> pendingUpgrades;
+    std::shared_ptr<TechTreeUpgradesTable> pendingTechTreeTable;
     int killStreakCount = 0;
 
     // The current run. Permanent modifiers only; the modifier objects are shared with the stats.

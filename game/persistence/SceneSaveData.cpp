@@ -16,6 +16,10 @@ SceneSaveData SceneSaveData::FromScene(PlayerCharacter* hero, SceneState* sceneS
         StowExtensions::Prune<Character>(sceneState->enemies, [](Character& enemy) { return enemy.IsDead(); }));
     record.destructables = StowExtensions::ToStowRefIds(StowExtensions::Prune<BreakableObject>(
         sceneState->destructables, [](BreakableObject& breakable) { return breakable.IsBroken(); }));
+    // Pickups the hero took in hand, or that expired, are gone for good.
+    record.collectables = StowExtensions::ToStowRefIds(StowExtensions::Prune<CollectableMagnet>(
+        sceneState->collectables,
+        [](CollectableMagnet& pickup) { return pickup.isCollected || !pickup.gameObject().activeSelf(); }));
     for (const auto& gate : sceneState->gates) {
         if (gate) record.gateHelpers.emplace_back(*gate);
     }

@@ -24,6 +24,7 @@ void PlayerState::ApplyRunRecord(const PersistantSaveData& record) {
     Keys.Add(record.keys);
     activeUpgrades = record.activeUpgrades;
     pendingUpgrades = record.pendingUpgrades;
+    pendingTechTreeTable = record.pendingTechTreeTable;
     killStreakCount = record.killStreakCount;
 }
 
@@ -52,6 +53,7 @@ void PlayerState::Reflect(engine::Fields<PlayerState>& fields) {
     fields.Base<engine::Behaviour>();
     fields.Field("activeUpgrades", &PlayerState::activeUpgrades);
     fields.Field("pendingUpgrades", &PlayerState::pendingUpgrades);
+    fields.Field("pendingTechTreeTable", &PlayerState::pendingTechTreeTable);
 }
 
 }  // namespace gloam

@@ -8,6 +8,7 @@
 #include "game/foundation/MonoSingleton.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/progression/Currency.h"
+#include "game/progression/TechTreeUpgradesTable.h"
 #include "game/progression/UpgradeData.h"
 
 namespace gloam {
@@ -25,6 +26,8 @@ public:
     std::vector<std::shared_ptr<UpgradeData>> activeUpgrades;
     // The prerolled next offer.
     std::vector<std::shared_ptr<UpgradeData>> pendingUpgrades;
+    // The tree the pending offer came from; its next table follows a choice from it.
+    std::shared_ptr<TechTreeUpgradesTable> pendingTechTreeTable;
     int killStreakCount = 0;
 
     const PlayerAttacksManager::ActiveAttackIds& ActiveAttackIds() const { return activeAttackIds_; }

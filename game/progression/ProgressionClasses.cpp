@@ -4,30 +4,76 @@
 #include "game/progression/ActConfig.h"
 #include "game/progression/ActData.h"
 #include "game/progression/ActManager.h"
+#include "game/progression/ArmorOrbRewardData.h"
+#include "game/progression/AttackSpeedOrbRewardData.h"
+#include "game/progression/CoinsRewardData.h"
 #include "game/progression/CompletedOtherActRequirement.h"
+#include "game/progression/CriticalChanceOrbRewardData.h"
+#include "game/progression/DodgeChanceOrbRewardData.h"
+#include "game/progression/EnergyRecoverRewardData.h"
 #include "game/progression/GenericRequirement.h"
+#include "game/progression/HPHealRewardData.h"
 #include "game/progression/LevelProgressData.h"
+#include "game/progression/MaxEnergyBarOrbRewardData.h"
+#include "game/progression/MaxHealthOrbRewardData.h"
+#include "game/progression/MeleeDamageOrbRewardData.h"
+#include "game/progression/MovementSpeedOrbRewardData.h"
+#include "game/progression/OrbDropTable.h"
 #include "game/progression/PlayerState.h"
+#include "game/progression/RangedDamageOrbRewardData.h"
+#include "game/progression/RewardDropTable.h"
+#include "game/progression/SpecialDamageOrbRewardData.h"
+#include "game/progression/SpecificPowerUpRewardData.h"
+#include "game/progression/SpecificUpgradesTable.h"
+#include "game/progression/TechTreeUpgradesTable.h"
+#include "game/progression/UpgradeCache.h"
 #include "game/progression/UpgradeMeleePowerSlash.h"
+#include "game/progression/UpgradeOrbMultipleChoiceRewardData.h"
+#include "game/progression/UpgradeOrbRewardData.h"
 #include "game/progression/UpgradeRangedShrapnelBullet.h"
 #include "game/progression/UpgradeRangedTrackingBullet.h"
+#include "game/progression/UpgradeSystem.h"
+#include "game/progression/UpgradesTable.h"
 
 namespace gloam {
 
 void RegisterProgressionClasses() {
     GLOAM_REGISTER_ASSET(ActConfig);
+    GLOAM_REGISTER_ASSET(ArmorOrbRewardData);
+    GLOAM_REGISTER_ASSET(AttackSpeedOrbRewardData);
+    GLOAM_REGISTER_ASSET(CoinsRewardData);
     GLOAM_REGISTER_ASSET(ComingSoonRequirement);
     GLOAM_REGISTER_ASSET(CompletedOtherActRequirement);
+    GLOAM_REGISTER_ASSET(CriticalChanceOrbRewardData);
+    GLOAM_REGISTER_ASSET(DodgeChanceOrbRewardData);
+    GLOAM_REGISTER_ASSET(EnergyRecoverRewardData);
     GLOAM_REGISTER_ASSET(GenericRequirement);
+    GLOAM_REGISTER_ASSET(HPHealRewardData);
     GLOAM_REGISTER_ASSET(HeroLevelReachedRequirement);
+    GLOAM_REGISTER_ASSET(MaxEnergyBarOrbRewardData);
+    GLOAM_REGISTER_ASSET(MaxHealthOrbRewardData);
+    GLOAM_REGISTER_ASSET(MeleeDamageOrbRewardData);
+    GLOAM_REGISTER_ASSET(MovementSpeedOrbRewardData);
+    GLOAM_REGISTER_ASSET(OrbDropTable);
     GLOAM_REGISTER_ASSET(PermaBlockedRequirement);
+    GLOAM_REGISTER_ASSET(RangedDamageOrbRewardData);
+    GLOAM_REGISTER_ASSET(RewardDropTable);
+    GLOAM_REGISTER_ASSET(SpecialDamageOrbRewardData);
+    GLOAM_REGISTER_ASSET(SpecificPowerUpRewardData);
+    GLOAM_REGISTER_ASSET(SpecificUpgradesTable);
+    GLOAM_REGISTER_ASSET(TechTreeUpgradesTable);
     GLOAM_REGISTER_ASSET(TotalStarsCollectedRequirement);
     GLOAM_REGISTER_ASSET(UpgradeMeleePowerSlash);
+    GLOAM_REGISTER_ASSET(UpgradeOrbMultipleChoiceRewardData);
+    GLOAM_REGISTER_ASSET(UpgradeOrbRewardData);
     GLOAM_REGISTER_ASSET(UpgradeRangedShrapnelBullet);
     GLOAM_REGISTER_ASSET(UpgradeRangedTrackingBullet);
+    GLOAM_REGISTER_ASSET(UpgradesTable);
     GLOAM_REGISTER_COMPONENT(ActManager);
     GLOAM_REGISTER_COMPONENT(LevelProgressData);
     GLOAM_REGISTER_COMPONENT(PlayerState);
+    GLOAM_REGISTER_COMPONENT(UpgradeCache);
+    GLOAM_REGISTER_COMPONENT(UpgradeSystem);
     GLOAM_REGISTER_RECORD(ActData);
 }
 

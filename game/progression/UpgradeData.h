@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataError.h"
 #include "engine/assets/Fields.h"
+#include "engine/ui/Sprite.h"
+#include "game/foundation/AssetPath.h"
 
 namespace gloam {
 
@@ -15,7 +21,15 @@ class PlayerCharacter;
 // run-time copy, and an upgrade's identity is its class.
 class UpgradeData : public engine::DataAsset {
 public:
+    AssetPath<engine::Sprite> iconName;
     int currentLevel = 1;
+    std::string title;
+    // With placeholders such as "<value>" that the class fills from its current level.
+    std::string description;
+    // Offered only once any one of these is owned; an empty list is always allowed.
+    std::vector<std::shared_ptr<UpgradeData>> requiresUpgrades;
+    // Owning this one keeps these out of offers.
+    std::vector<std::shared_ptr<UpgradeData>> blocksUpgrades;
 
     // The number of rows in the upgrade's `levels`.
     virtual int maxLevel() const { return 0; }
@@ -29,10 +43,30 @@ public:
     // What the upgrade switches on or writes on the hero; the base does nothing.
     virtual void Activate(PlayerCharacter& hero);
 
+    // The title, with the level in Roman numerals from level 2 on ("Storm Sword II").
+    virtual std::string GetFormattedTitle() const;
+    // The description with every registered placeholder replaced by its current text.
+    virtual std::string GetFormattedDescription() const;
+    // The icon the choice screen shows.
+    std::string transparentIconName() const { return iconName.path + "-transparent"; }
+
+    // Same class, so the same upgrade.
+    bool IsSameUpgrade(const UpgradeData& other) const { return typeid(*this) == typeid(other); }
+
+    // A copy starts with no placeholders of its own; the creation step registers them.
+    void Awake() override;
+
     static void Reflect(engine::Fields<UpgradeData>& fields);
 
 protected:
+    using Replacer = std::function<std::string()>;
+
     UpgradeData() = default;
+
+    // The class's placeholders; the base registers none.
+    virtual void RegisterPlaceholders() {}
+    // Kept in registration order; registering a key again replaces its function.
+    void RegisterPlaceholder(std::string key, Replacer replacer);
 
     // The current level's row; an upgrade authored without rows is bad data.
     template <class Level>
@@ -43,6 +77,8 @@ protected:
 
 private:
     [[noreturn]] void ThrowNoLevels() const;
+
+    std::vector<std::pair<std::string, Replacer>> descriptionReplacer_;
 };
 
 }  // namespace gloam

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "game/progression/OrbRewardData.h"
+
+namespace gloam {
+
+// A permanent bonus on the hero's ranged attack speed.
+class AttackSpeedOrbRewardData final : public OrbRewardData {
+public:
+    static void Reflect(engine::Fields<AttackSpeedOrbRewardData>& fields);
+
+protected:
+    CharacterStat* BonusStat(PlayerCharacter& hero) override;
+};
+
+}  // namespace gloam
