@@ -33,6 +33,7 @@ void SceneState::Start() {
     }
     destructables = ActiveOfType<BreakableObject>();
     gates = ActiveOfType<GateController>();
+    collectables = ActiveOfType<CollectableMagnet>();
     checkpoints = ActiveOfType<Checkpoint>();
     if (SaveSystem* saves = SaveSystem::Instance().Get()) {
         saves->onSceneSaveLoaded.Subscribe([self = engine::Ref<SceneState>(*this)](const SceneSaveData& record) {
@@ -53,6 +54,7 @@ void SceneState::Restore(const SceneSaveData& record) {
     for (const GateHelper& helper : record.gateHelpers) {
         if (GateController* gate = helper.gate.source()) gate->SetIsClosedWithoutAnimation(helper.isClosed);
     }
+    DestroyUnlisted(collectables, record.collectables);
     for (const CheckpointHelper& helper : record.checkpointHelpers) {
         Checkpoint* checkpoint = helper.checkpoint.source();
         if (checkpoint == nullptr) continue;

@@ -8,6 +8,7 @@
 #include "game/combat/Character.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/levels/Checkpoint.h"
+#include "game/world/CollectableMagnet.h"
 #include "game/world/GateController.h"
 
 namespace gloam {
@@ -23,6 +24,7 @@ public:
     std::vector<engine::Ref<Character>> enemies;
     std::vector<engine::Ref<BreakableObject>> destructables;
     std::vector<engine::Ref<GateController>> gates;
+    std::vector<engine::Ref<CollectableMagnet>> collectables;
     std::vector<engine::Ref<Checkpoint>> checkpoints;
 
     void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/math/Quaternion.h"
 #include "game/combat/CharacterStat.h"
+#include "game/foundation/EventManager.h"
 #include "game/foundation/ObjectPooler.h"
 
 namespace gloam {
@@ -20,6 +21,18 @@ void DropCollectables::Drop() {
     if (pooler == nullptr) throw engine::MissingReferenceError(DebugName() + ": no ObjectPooler holds the pickup templates");
     engine::Instantiate(pooler->GetCollectablePrefab(drawn), transform().position() + engine::Vector3::up(),
                         engine::Quaternion::identity());
+}
+
+void DropCollectables::OnEnable() {
+    EventManager::StartListening(EventManager::CharacterDeath, EventHandler::Bind(*this, &DropCollectables::OnCharacterDeath));
+}
+
+void DropCollectables::OnDisable() {
+    EventManager::StopListening(EventManager::CharacterDeath, EventHandler::Bind(*this, &DropCollectables::OnCharacterDeath));
+}
+
+void DropCollectables::OnCharacterDeath(const EventParam& param) {
+    if (param.EventOrigin().Get() == &gameObject()) Drop();
 }
 
 IHeroDropRates* DropCollectables::Hero() {

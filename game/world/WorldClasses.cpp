@@ -2,6 +2,9 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/world/AnyCharacterInteractableRegion.h"
+#include "game/world/Collectable.h"
+#include "game/world/CollectableMagnet.h"
+#include "game/world/CollectablePitcher.h"
 #include "game/world/CollectablesDropTable.h"
 #include "game/world/DropCollectables.h"
 #include "game/world/GateController.h"
@@ -12,6 +15,9 @@ namespace gloam {
 void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(AnyCharacterInteractableRegion);
     GLOAM_REGISTER_ASSET(CollectablesDropTable);
+    GLOAM_REGISTER_COMPONENT(Collectable);
+    GLOAM_REGISTER_COMPONENT(CollectableMagnet);
+    GLOAM_REGISTER_COMPONENT(CollectablePitcher);
     GLOAM_REGISTER_COMPONENT(DropCollectables);
     GLOAM_REGISTER_COMPONENT(GateController);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterInteractableRegion);

@@ -5,6 +5,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/ObjectQueries.h"
 #include "game/combat/ConstantCharacterStat.h"
+#include "game/foundation/EventManager.h"
 #include "game/foundation/ObjectPooler.h"
 #include "game/world/DropCollectables.h"
 #include "tests/support/SceneFixture.h"
@@ -38,6 +39,7 @@ public:
 class DropCollectablesTest : public gloam::testing::SceneFixture {
 protected:
     DropCollectablesTest() {
+        Create("Events").AddComponent<gloam::EventManager>();
         for (Type kind : {Type::Hp, Type::Coin, Type::Energy}) {
             auto& prefab = Create("Pickup");
             prefab.transform().SetPosition({0, -50, 0});
