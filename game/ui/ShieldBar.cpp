@@ -14,7 +14,7 @@ void ShieldBar::Break() {
 }
 
 void ShieldBar::Reflect(engine::Fields<ShieldBar>& fields) {
-    fields.Base<engine::Behaviour>();
+    fields.Base<AnimatedProgressBar>();
     fields.Field("animator", &ShieldBar::animator);
 }
 

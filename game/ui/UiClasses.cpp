@@ -1,6 +1,7 @@
 #include "game/ui/UiClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/ui/AnimatedProgressBar.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/CanvasEnabler.h"
 #include "game/ui/CanvasGroupGlow.h"
@@ -9,15 +10,23 @@
 #include "game/ui/ColoredDotToggle.h"
 #include "game/ui/ControlsReminderPanel.h"
 #include "game/ui/DefaultButtonTween.h"
+#include "game/ui/EnemyUILoader.h"
+#include "game/ui/FloatingText.h"
+#include "game/ui/FloatingTextCSS.h"
+#include "game/ui/FloatingTextFactory.h"
 #include "game/ui/GrayscaleGroup.h"
+#include "game/ui/InjectCharacterBars.h"
 #include "game/ui/InvisibleGraphic.h"
 #include "game/ui/LevelHUDController.h"
 #include "game/ui/LockedButtonTween.h"
 #include "game/ui/MultiText.h"
+#include "game/ui/ObstacleUILoader.h"
+#include "game/ui/PlayerCharacterUILoader.h"
 #include "game/ui/ShieldBar.h"
 #include "game/ui/ShinyElement.h"
 #include "game/ui/SingleText.h"
 #include "game/ui/SkewedImage.h"
+#include "game/ui/TextFadeoutHardcoded.h"
 #include "game/ui/TrapezoidCSS.h"
 #include "game/ui/TrapezoidElement.h"
 #include "game/ui/TrapezoidShadow.h"
@@ -28,12 +37,16 @@
 #include "game/ui/UIScreen.h"
 #include "game/ui/UISelectable.h"
 #include "game/ui/UISlashStyle.h"
+#include "game/ui/UpgradeCard.h"
+#include "game/ui/UpgradesMenu.h"
 
 namespace gloam {
 
 void RegisterUiClasses() {
     GLOAM_REGISTER_ASSET(ColoredDotCSS);
+    GLOAM_REGISTER_ASSET(FloatingTextCSS);
     GLOAM_REGISTER_ASSET(TrapezoidCSS);
+    GLOAM_REGISTER_COMPONENT(AnimatedProgressBar);
     GLOAM_REGISTER_COMPONENT(BackButton);
     GLOAM_REGISTER_COMPONENT(CanvasEnabler);
     GLOAM_REGISTER_COMPONENT(CanvasGroupGlow);
@@ -41,15 +54,22 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(ColoredDotToggle);
     GLOAM_REGISTER_COMPONENT(ControlsReminderPanel);
     GLOAM_REGISTER_COMPONENT(DefaultButtonTween);
+    GLOAM_REGISTER_COMPONENT(EnemyUILoader);
+    GLOAM_REGISTER_COMPONENT(FloatingText);
+    GLOAM_REGISTER_COMPONENT(FloatingTextFactory);
     GLOAM_REGISTER_COMPONENT(GrayscaleGroup);
+    GLOAM_REGISTER_COMPONENT(InjectCharacterBars);
     GLOAM_REGISTER_COMPONENT(InvisibleGraphic);
     GLOAM_REGISTER_COMPONENT(LevelHUDController);
     GLOAM_REGISTER_COMPONENT(LockedButtonTween);
     GLOAM_REGISTER_COMPONENT(MultiText);
+    GLOAM_REGISTER_COMPONENT(ObstacleUILoader);
+    GLOAM_REGISTER_COMPONENT(PlayerCharacterUILoader);
     GLOAM_REGISTER_COMPONENT(ShieldBar);
     GLOAM_REGISTER_COMPONENT(ShinyElement);
     GLOAM_REGISTER_COMPONENT(SingleText);
     GLOAM_REGISTER_COMPONENT(SkewedImage);
+    GLOAM_REGISTER_COMPONENT(TextFadeoutHardcoded);
     GLOAM_REGISTER_COMPONENT(TrapezoidElement);
     GLOAM_REGISTER_COMPONENT(TrapezoidShadow);
     GLOAM_REGISTER_COMPONENT(UIButton);
@@ -59,6 +79,8 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(UIScreen);
     GLOAM_REGISTER_COMPONENT(UISelectable);
     GLOAM_REGISTER_COMPONENT(UISlashStyle);
+    GLOAM_REGISTER_COMPONENT(UpgradeCard);
+    GLOAM_REGISTER_COMPONENT(UpgradesMenu);
 }
 
 }  // namespace gloam

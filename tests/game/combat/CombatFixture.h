@@ -30,6 +30,11 @@ using engine::Ref;
 class RecordingBar final : public engine::Behaviour, public IProgressBar {
 public:
     void Set(float current, float max) override { calls.emplace_back(current, max); }
+    float progress() const override { return 0.0f; }
+    void SetProgress(float) override {}
+    void SetText(float, float) override {}
+    void SetText(const std::string&) override {}
+    void SetSeparators(float) override {}
     std::vector<std::pair<float, float>> calls;
 };
 
