@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,8 +21,8 @@ using namespace gloam;
 using namespace gloam::testing;
 
 class Crab final : public EnemyCharacter {
-public:
-    void HookToAnimationEvents() override {}
+protected:
+    void SetupStateMachine() override {}
 };
 
 class StatBarsTest : public UIFixture {
@@ -93,7 +94,7 @@ TEST_F(StatBarsTest, SeparatorsSpreadEvenlyAndTheirCountNeverFalls) {
     StepFrames(1);
     int live = 0;
     for (engine::RectTransform* mark : engine::FindObjectsOfType<engine::RectTransform>()) live += mark->name() == "Mark" ? 1 : 0;
-    EXPECT_EQ(live, 5) << "the template and the four marks; the old marks are gone";
+    EXPECT_EQ(live, 4) << "the four marks; the old ones are gone";
 }
 
 TEST_F(StatBarsTest, AnEnemysBarsShowFromItsFirstHitUntilItDies) {
