@@ -38,6 +38,10 @@ set(kAllowed
   # The hero hears the save system's run and scene records; its scene record snaps the camera rig to it.
   "hero persistence/SaveSystem.h"
   "hero camera/CameraMovement.h"
+  # The hookshot shakes the camera on impact and flies its hook's rope; the bladestorm spins its disc.
+  "hero camera/CameraShaker.h"
+  "hero effects/HookRopeVFX.h"
+  "hero effects/BladestormDiscVFX.h"
   # The input manager follows the navigation stack's flow events and asks the loader for the main menu.
   "input levels/LevelLoader.h"
   "input ui/UIFlow.h"

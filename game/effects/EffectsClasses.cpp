@@ -1,9 +1,14 @@
 #include "game/effects/EffectsClasses.h"
 
+#include "engine/assets/Reflection.h"
+#include "game/effects/BladestormDiscVFX.h"
+#include "game/effects/HookRopeVFX.h"
+
 namespace gloam {
 
 void RegisterEffectsClasses() {
-    // Nothing yet.
+    GLOAM_REGISTER_COMPONENT(BladestormDiscVFX);
+    GLOAM_REGISTER_COMPONENT(HookRopeVFX);
 }
 
 }  // namespace gloam

@@ -4,6 +4,8 @@
 #include "game/hero/DodgeRollAbility.h"
 #include "game/hero/HeroAttackDamageStat.h"
 #include "game/hero/HeroDamageBaseValue.h"
+#include "game/hero/HookshotGripPoint.h"
+#include "game/hero/ImmovableDescriptor.h"
 #include "game/hero/PlayerAnimationEventDispatcher.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
@@ -13,15 +15,30 @@
 #include "game/hero/TargetingModulePlayer.h"
 #include "game/hero/TargetingModulePlayerGamepad.h"
 #include "game/hero/TargetingModulePlayerMouseAndKeyboard.h"
+#include "game/hero/UserAlternateHookshot.h"
+#include "game/hero/UserAmuletHeal.h"
+#include "game/hero/UserBoomerangSwordAlternateAttack.h"
 #include "game/hero/UserMeleeAttackBasicSword.h"
 #include "game/hero/UserMeleeAttackFireSword.h"
 #include "game/hero/UserMeleeAttackLifestealSword.h"
 #include "game/hero/UserMeleeAttackStormSword.h"
+#include "game/hero/UserParabolicAlternateAttack.h"
+#include "game/hero/UserParabolicProjectile.h"
+#include "game/hero/UserParabolicSkillshotSpecial.h"
+#include "game/hero/UserRangedAttackCrossbow.h"
+#include "game/hero/UserRangedAttackGun.h"
+#include "game/hero/UserRangedAttackNStrikeRockets.h"
+#include "game/hero/UserRangedAttackRocket.h"
+#include "game/hero/UserShotgunAlternateAttack.h"
+#include "game/hero/UserSpecialBladestorm.h"
+#include "game/hero/UserSpecialBulletTime.h"
 
 namespace gloam {
 
 void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(DodgeRollAbility);
+    GLOAM_REGISTER_COMPONENT(HookshotGripPoint);
+    GLOAM_REGISTER_COMPONENT(ImmovableDescriptor);
     GLOAM_REGISTER_COMPONENT(PlayerAnimationEventDispatcher);
     GLOAM_REGISTER_COMPONENT(PlayerAttacksManager);
     GLOAM_REGISTER_COMPONENT(PlayerCharacter);
@@ -31,10 +48,23 @@ void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(TargetingModulePlayer);
     GLOAM_REGISTER_COMPONENT(TargetingModulePlayerGamepad);
     GLOAM_REGISTER_COMPONENT(TargetingModulePlayerMouseAndKeyboard);
+    GLOAM_REGISTER_COMPONENT(UserAlternateHookshot);
+    GLOAM_REGISTER_COMPONENT(UserAmuletHeal);
+    GLOAM_REGISTER_COMPONENT(UserBoomerangSwordAlternateAttack);
     GLOAM_REGISTER_COMPONENT(UserMeleeAttackBasicSword);
     GLOAM_REGISTER_COMPONENT(UserMeleeAttackFireSword);
     GLOAM_REGISTER_COMPONENT(UserMeleeAttackLifestealSword);
     GLOAM_REGISTER_COMPONENT(UserMeleeAttackStormSword);
+    GLOAM_REGISTER_COMPONENT(UserParabolicAlternateAttack);
+    GLOAM_REGISTER_COMPONENT(UserParabolicProjectile);
+    GLOAM_REGISTER_COMPONENT(UserParabolicSkillshotSpecial);
+    GLOAM_REGISTER_COMPONENT(UserRangedAttackCrossbow);
+    GLOAM_REGISTER_COMPONENT(UserRangedAttackGun);
+    GLOAM_REGISTER_COMPONENT(UserRangedAttackNStrikeRockets);
+    GLOAM_REGISTER_COMPONENT(UserRangedAttackRocket);
+    GLOAM_REGISTER_COMPONENT(UserShotgunAlternateAttack);
+    GLOAM_REGISTER_COMPONENT(UserSpecialBladestorm);
+    GLOAM_REGISTER_COMPONENT(UserSpecialBulletTime);
     GLOAM_REGISTER_RECORD(HeroAttackDamageStat);
     GLOAM_REGISTER_RECORD(HeroDamageBaseValue);
 }

@@ -347,7 +347,7 @@ void PlayerCharacter::RemoveActiveBullet(Bullet& bullet) {
 float PlayerCharacter::MaxRange() {
     PlayerAttacksManager* manager = attackManager.Get();
     if (manager == nullptr) return 0.0f;
-    if (UserRangedAttack* ranged = manager->GetActiveRanged()) return ranged->GetMaxRange();
+    if (UserRangedAttack* ranged = manager->GetActiveRanged()) return ranged->MaxRange;
     if (UserMeleeAttack* melee = manager->GetActiveMelee()) return melee->GetMaxRange();
     return 0.0f;
 }

@@ -1,9 +1,12 @@
 #include "game/hero/UserAttack.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "engine/assets/Reflection.h"
+#include "engine/math/Quaternion.h"
 #include "game/combat/AnimatorSlowDebuff.h"
 #include "game/foundation/AnimatorHashCache.h"
 #include "game/foundation/GRLogger.h"
@@ -49,6 +52,17 @@ PlayerAnimationEventDispatcher* UserAttack::Dispatcher() {
 engine::Animator* UserAttack::HeroAnimator() {
     Character();
     return _animator.Get();
+}
+
+std::vector<engine::Ref<engine::GameObject>> UserAttack::OwnUntouchables() {
+    PlayerCharacter* hero = Character();
+    return {engine::Ref<engine::GameObject>(hero != nullptr ? &hero->gameObject() : &gameObject())};
+}
+
+std::shared_ptr<TargetingModuleBase::Focus> UserAttack::HeroFocus() {
+    PlayerCharacter* hero = Character();
+    TargetingModuleBase* targeting = hero != nullptr ? hero->ActiveTargetingModule() : nullptr;
+    return targeting != nullptr ? targeting->CurrentFocus() : nullptr;
 }
 
 void UserAttack::Start() { Bind(); }
@@ -123,6 +137,58 @@ bool UserAttack::HasResources() {
     PlayerCharacter* hero = Character();
     const float energy = hero != nullptr ? hero->energyPoints.currentValue() : 0.0f;
     return energy >= EnergyNeeded() && !disarmed;
+}
+
+engine::Vector3 UserAttack::CalculateParabole(engine::Vector3 position, engine::Vector3 direction,
+                                              engine::Vector3 rootPoint, float maxHeight, float maxAirTime,
+                                              float maxRange, float& releaseGravity,
+                                              const TargetingModuleBase::Focus* focus, float angleOffset) {
+    float range = maxRange;
+    engine::Vector3 dir = direction;
+    if (focus != nullptr && focus->FocusObject() != nullptr) {
+        range = focus->FocusDistance;
+        dir = (focus->FocusObject()->transform().position() - rootPoint).normalized();
+        dir.y = 0.0f;
+    }
+    dir = engine::Quaternion::AngleAxis(angleOffset, engine::Vector3::up()) * dir;
+    if (maxHeight < 0.0f) throw std::invalid_argument("Max throw height can't be negative!");
+    if (!(maxAirTime > 0.0f)) throw std::invalid_argument("Max air time of a parabolic shot must be positive!");
+    const float h0 = position.y - rootPoint.y;
+    if (maxHeight < h0) {
+        GRLogger::Warning(
+            "Max Height for parabolic shot is lower than initial launch point. Setting max height to twice the initial height.");
+        maxHeight = 2.0f * h0;
+    }
+    const float delta = maxHeight - h0;
+    float vertical = 0.0f;
+    if (delta > 1e-5f) {
+        const float f = std::sqrt(h0 / delta + 1.0f);
+        vertical = 2.0f * delta * (f + 1.0f) / maxAirTime;
+        releaseGravity = vertical * vertical / (2.0f * delta);
+    } else {
+        releaseGravity = 2.0f * std::max(h0, 0.0f) / (maxAirTime * maxAirTime);
+    }
+    return {dir.x * range / maxAirTime, vertical, dir.z * range / maxAirTime};
+}
+
+engine::Vector3 UserAttack::RecalculateParaboleForTarget(engine::Vector3 currentVelocity, engine::Vector3 origin,
+                                                         engine::Vector3 target, float maxAngleOffset, float gravity) {
+    const engine::Vector3 d = target - origin;
+    const float horizontal = engine::Vector3(d.x, 0.0f, d.z).magnitude();
+    const engine::Vector3 n = d.normalized();
+    const float vy = currentVelocity.y;
+    const float discriminant = vy * vy - 2.0f * gravity * d.y;
+    if (gravity <= 1e-6f || discriminant < 0.0f) return currentVelocity;
+    const float time = (vy + std::sqrt(discriminant)) / gravity;
+    if (!(time > 1e-6f)) return currentVelocity;
+    const engine::Vector3 wanted(n.x * horizontal / time, vy, n.z * horizontal / time);
+    const float angle = engine::Vector3::Angle(currentVelocity, wanted);
+    if (angle <= maxAngleOffset) return wanted;
+    const engine::Vector3 axis = engine::Vector3::Cross(currentVelocity, wanted);
+    const float w = std::sqrt(currentVelocity.sqrMagnitude() * wanted.sqrMagnitude()) +
+                    engine::Vector3::Dot(currentVelocity, wanted);
+    const engine::Quaternion full = engine::Quaternion(axis.x, axis.y, axis.z, w).normalized();
+    return engine::Quaternion::Lerp(engine::Quaternion::identity(), full, maxAngleOffset / angle) * currentVelocity;
 }
 
 void UserAttack::Reflect(engine::Fields<UserAttack>& fields) {

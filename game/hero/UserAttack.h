@@ -15,6 +15,7 @@
 #include "game/foundation/HandlerList.h"
 #include "game/hero/AttackTargetingData.h"
 #include "game/hero/HeroAttackDamageStat.h"
+#include "game/hero/TargetingModuleBase.h"
 
 namespace gloam {
 
@@ -83,6 +84,18 @@ public:
 
     void OverrideMaxRange(float value) { maxRange = value; }
 
+    // The launch velocity of a lobbed shot from `position`, and in `releaseGravity` the gravity that bends it:
+    // it peaks at `maxHeight` above `rootPoint` and is back at rootPoint's height `maxAirTime` later, `maxRange`
+    // away along `direction` (or the focus's distance toward the focus) turned by `angleOffset` degrees. A
+    // height that equals the launch height gives the limit of the arc: no rise, the fall that lands in time.
+    static engine::Vector3 CalculateParabole(engine::Vector3 position, engine::Vector3 direction, engine::Vector3 rootPoint,
+                                             float maxHeight, float maxAirTime, float maxRange, float& releaseGravity,
+                                             const TargetingModuleBase::Focus* focus, float angleOffset);
+    // Homing of a lobbed shot: the velocity that keeps its vertical speed and lands on the target, turned at
+    // most `maxAngleOffset` degrees from the current one. The current velocity when no landing is reachable.
+    static engine::Vector3 RecalculateParaboleForTarget(engine::Vector3 currentVelocity, engine::Vector3 origin,
+                                                        engine::Vector3 target, float maxAngleOffset, float gravity);
+
     static int CancelAttackTrigger();
     static void Reflect(engine::Fields<UserAttack>& fields);
 
@@ -91,6 +104,10 @@ protected:
 
     PlayerAnimationEventDispatcher* Dispatcher();
     engine::Animator* HeroAnimator();
+    // What the weapon's own shots pass through: the hero that carries it.
+    std::vector<engine::Ref<engine::GameObject>> OwnUntouchables();
+    // The hero's active targeting module's focus; none without one.
+    std::shared_ptr<TargetingModuleBase::Focus> HeroFocus();
     // For kinds that complete by themselves: raises attackCompleted now.
     void RaiseCompleted() { attackCompleted.Invoke(this); }
 

@@ -83,9 +83,11 @@ public:
 
     static void Reflect(engine::Fields<PlayerInputHandler>& fields);
 
+    // One frame of steering from the current input; the bladestorm steers the hero with it while spinning.
+    virtual void MoveUpdate();
+
 protected:
     PlayerCharacter* Hero() const;
-    virtual void MoveUpdate();
     virtual void RotationUpdate();
     void AimUpdate();
     // The turning speed with the slow-time factors.

@@ -61,21 +61,29 @@ public:
     bool tapEnabled = false;
 };
 
-// An alternate weapon that fires on the clip-less path: it confirms at once when invoked.
+// An alternate weapon that spends its energy when it starts and whose shot does nothing.
 class TestAlternate final : public UserAlternateAttack {
 public:
+    using UserAlternateAttack::PerformAttack;
     void PreAttack(AttackTargetingData data) override {
         UserAlternateAttack::PreAttack(data);
         ++starts;
         Character()->energyPoints.TryUse(EnergyNeeded());
     }
-    void PostAttack() override { ++ends; }
+    void PerformAttack() override {}
+    void PostAttack() override {
+        UserAlternateAttack::PostAttack();
+        ++ends;
+    }
     int starts = 0;
     int ends = 0;
 };
 
 // A ranged weapon that only gives the hero its search range.
-class TestRanged final : public UserRangedAttack {};
+class TestRanged final : public UserRangedAttack {
+protected:
+    void FireProjectile() override {}
+};
 
 // The hero as the prefab builds it, in code: the real animator controller on its model with the event
 // dispatcher and root motion, the attack manager with a basic sword (id 0) and an alternate weapon (id 0),
@@ -141,7 +149,7 @@ protected:
         stormSword = &MakeSword<UserMeleeAttackStormSword>("StormSword", attacks, 3);
         alternate = &engine::GameObject::Create("Alternate", attacks.transform()).AddComponent<TestAlternate>();
         ranged = &engine::GameObject::Create("Gun", attacks.transform()).AddComponent<TestRanged>();
-        ranged->maxRange = 10.0f;
+        ranged->MaxRange = 10.0f;
         AddAttacks(attacks.transform());
         auto& manager = attacks.AddComponent<PlayerAttacksManager>();
 

@@ -4,11 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Gamepad.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Keyboard.h"
-#include "engine/input/Mouse.h"
-#include "engine/input/Touchscreen.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,6 +18,7 @@
 #include "game/input/PlayerInputHandlerPC.h"
 #include "game/input/PlayerSnapMovementInputHandler.h"
 #include "tests/game/hero/HeroFixture.h"
+#include "tests/support/SimulatedDevices.h"
 
 namespace gloam::testing {
 
@@ -40,18 +36,14 @@ public:
 // a screen-space canvas with the touch joystick tagged "Joystick" in its lower-left 800 x 800 pixels, the
 // hero with its three real input handlers (touch, keyboard and gamepad, snap movement) and a special, and
 // the camera rig with its pivot and main camera. Tests only touch, press and move the devices.
-class InputHeroFixture : public HeroFixture {
+class InputHeroFixture : public HeroFixture, protected SimulatedDevices {
 protected:
     static constexpr float kStickRadius = 100.0f;
 
-    InputHeroFixture()
-        : input(app().GetService<engine::InputSystem>()),
-          keyboard(input.AddDevice<engine::Keyboard>()),
-          mouse(input.AddDevice<engine::Mouse>()),
-          gamepad(input.AddDevice<engine::Gamepad>()),
-          touchscreen(input.AddDevice<engine::Touchscreen>()) {
-        JoystickBounceCorrectionProcessor::Initialize();
-    }
+    InputHeroFixture() : SimulatedDevices(app()) { JoystickBounceCorrectionProcessor::Initialize(); }
+
+    // The devices' input system, not the hero fixture's scripted handler.
+    using SimulatedDevices::input;
 
     void AddAttacks(engine::Transform& attacks) override {
         special = &engine::GameObject::Create("Special", attacks).AddComponent<TestSpecial>();
@@ -146,12 +138,6 @@ protected:
 
     // Where the stick's centre sits on the screen after a press at `at`: under the finger.
     static engine::Vector2 Offset(engine::Vector2 at, engine::Vector2 stick) { return at + stick * kStickRadius; }
-
-    engine::InputSystem& input;
-    engine::Keyboard& keyboard;
-    engine::Mouse& mouse;
-    engine::Gamepad& gamepad;
-    engine::Touchscreen& touchscreen;
 
     TestSpecial* special = nullptr;
     PlayerCharacter* hero = nullptr;

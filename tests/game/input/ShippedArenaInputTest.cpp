@@ -10,7 +10,9 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 #include "game/camera/CameraMovement.h"
+#include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
+#include "game/hero/UserRangedAttack.h"
 #include "game/input/GameJoystick.h"
 #include "game/input/JoystickBounceCorrectionProcessor.h"
 #include "game/input/PlayerInputHandler.h"
@@ -53,6 +55,8 @@ TEST_F(ShippedArenaInputTest, TheTouchJoystickWalksTheShippedHeroAndTheRigFollow
     ASSERT_NE(engine::Camera::main(), nullptr);
     EXPECT_EQ(engine::Camera::main()->cameraStack.size(), 1u);
     engine::Vector3 rigStart = rig->transform().position();
+    // A standing hero shoots at its focus, and targets pushed back by the shots would keep moving the framing.
+    hero->attackManager->GetActiveRanged()->disarmed = true;
 
     touchscreen.BeginTouch(1, {300, 300});
     StepSeconds(0.2f);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
+#include "engine/input/Touchscreen.h"
+
+namespace gloam::testing {
+
+// A keyboard, a mouse, a gamepad and a touchscreen added to an application's input system. Tests set device
+// state between frames; the next frame's input update applies it. A fixture takes it as a second base,
+// after the base that owns the application.
+class SimulatedDevices {
+protected:
+    explicit SimulatedDevices(engine::Application& application)
+        : input(application.GetService<engine::InputSystem>()),
+          keyboard(input.AddDevice<engine::Keyboard>()),
+          mouse(input.AddDevice<engine::Mouse>()),
+          gamepad(input.AddDevice<engine::Gamepad>()),
+          touchscreen(input.AddDevice<engine::Touchscreen>()) {}
+
+    engine::InputSystem& input;
+    engine::Keyboard& keyboard;
+    engine::Mouse& mouse;
+    engine::Gamepad& gamepad;
+    engine::Touchscreen& touchscreen;
+};
+
+}  // namespace gloam::testing
