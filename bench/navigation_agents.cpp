@@ -1,20 +1,15 @@
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
-#include <random>
 #include <vector>
 
+#include "bench/support/PillarArena.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshObstacle.h"
-#include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavMeshSystem.h"
 
 namespace {
@@ -26,7 +21,6 @@ using engine::Vector3;
 
 constexpr int kAgents = 50;
 constexpr int kObstacles = 20;
-constexpr float kArena = 60.0f;
 constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 
 // The hero every agent chases: round and round the middle of the arena.
@@ -55,26 +49,18 @@ public:
     int next = 0;
 };
 
-// A 60 x 60 floor with four pillars, 50 agents and 20 enemy-sized obstacles, half of them on.
+// The pillar arena with 50 agents and 20 enemy-sized obstacles, half of them on.
 struct Arena {
     Arena() {
-        Box(Vector3(0, -0.5f, 0), Vector3(kArena, 1, kArena));
-        for (Vector3 pillar : {Vector3(-12, 1, -12), Vector3(12, 1, -12), Vector3(-12, 1, 12), Vector3(12, 1, 12)}) {
-            Box(pillar, Vector3(4, 2, 4));
-        }
-        surface = &GameObject::Create("Surface").AddComponent<engine::NavMeshSurface>();
-        surface->BuildNavMesh();
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> spread(-kArena * 0.45f, kArena * 0.45f);
         chase = &GameObject::Create("Chase").AddComponent<Chase>();
         for (int i = 0; i < kAgents; ++i) {
             GameObject& object = GameObject::Create("Agent");
-            object.transform().SetPosition(OpenGround(random, spread));
+            object.transform().SetPosition(floor.OpenGround());
             chase->agents.push_back(&object.AddComponent<NavMeshAgent>());
         }
         for (int i = 0; i < kObstacles; ++i) {
             GameObject& object = GameObject::Create("Obstacle");
-            object.transform().SetPosition(Vector3(spread(random), 0, spread(random)));
+            object.transform().SetPosition(floor.AnyGround());
             auto& obstacle = object.AddComponent<NavMeshObstacle>();
             obstacle.center = Vector3(0, 1, 0);
             obstacle.SetRadius(0.5f);
@@ -85,24 +71,8 @@ struct Arena {
         app.Tick();
     }
 
-    // A random spot on the mesh, clear of the pillars.
-    template <class Spread>
-    static Vector3 OpenGround(std::mt19937& random, Spread& spread) {
-        engine::NavMeshHit hit;
-        for (;;) {
-            Vector3 spot(spread(random), 0, spread(random));
-            if (engine::NavMesh::SamplePosition(spot, hit, 0.1f, engine::NavMesh::AllAreas)) return hit.position;
-        }
-    }
-
-    static void Box(Vector3 center, Vector3 size) {
-        GameObject& object = GameObject::Create("Box");
-        object.transform().SetPosition(center);
-        object.AddComponent<engine::NavMeshGeometry>().SetBox(Vector3::zero(), size);
-    }
-
     engine::Application app;
-    engine::NavMeshSurface* surface = nullptr;
+    bench::PillarArena floor{false};
     Chase* chase = nullptr;
 };
 
@@ -126,54 +96,16 @@ BENCHMARK(BM_ChaseFrameWithStillObstacles)->Unit(benchmark::kMicrosecond);
 // is what the engine's agents add.
 void BM_RawDetourChase(benchmark::State& state) {
     Arena arena;
-    const dtNavMesh* mesh = arena.app.GetService<engine::NavMeshSystem>().DetourMesh(*arena.surface);
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    query->init(mesh, 2048);
-    dtQueryFilter filter;
-    const float extents[3] = {1.0f, 2.0f, 1.0f};
-    struct Walker {
-        dtPolyRef polygon = 0;
-        float position[3];
-    };
-    std::vector<Walker> walkers;
-    for (NavMeshAgent* agent : arena.chase->agents) {
-        Vector3 p = agent->transform().position();
-        Walker walker{0, {p.x, p.y, p.z}};
-        query->findNearestPoly(walker.position, extents, &filter, &walker.polygon, walker.position);
-        walkers.push_back(walker);
-    }
-    std::array<dtPolyRef, 512> path;
-    std::array<float, 4 * 3> corners;
-    std::array<dtPolyRef, 16> visited;
+    const dtNavMesh* mesh = arena.app.GetService<engine::NavMeshSystem>().DetourMesh(*arena.floor.surface);
+    std::vector<Vector3> starts;
+    for (NavMeshAgent* agent : arena.chase->agents) starts.push_back(agent->transform().position());
+    bench::DetourChase walkers(mesh, starts);
     int frame = 0;
     for (auto _ : state) {
-        const Vector3 t = TargetAt(frame++);
-        const float target[3] = {t.x, t.y, t.z};
-        dtPolyRef targetPolygon = 0;
-        float targetPoint[3];
-        query->findNearestPoly(target, extents, &filter, &targetPolygon, targetPoint);
-        for (Walker& walker : walkers) {
-            int count = 0;
-            query->findPath(walker.polygon, targetPolygon, walker.position, targetPoint, &filter, path.data(), &count,
-                            static_cast<int>(path.size()));
-            int cornerCount = 0;
-            query->findStraightPath(walker.position, targetPoint, path.data(), count, corners.data(), nullptr, nullptr,
-                                    &cornerCount, 4);
-            if (cornerCount < 2) continue;
-            float step[3] = {corners[3] - walker.position[0], 0.0f, corners[5] - walker.position[2]};
-            const float length = std::sqrt(step[0] * step[0] + step[2] * step[2]);
-            const float scale = length > 0.0f ? 3.5f * kFrame / length : 0.0f;
-            const float goal[3] = {walker.position[0] + step[0] * scale, walker.position[1],
-                                   walker.position[2] + step[2] * scale};
-            int visitedCount = 0;
-            query->moveAlongSurface(walker.polygon, walker.position, goal, &filter, walker.position, visited.data(),
-                                    &visitedCount, static_cast<int>(visited.size()));
-            if (visitedCount > 0) walker.polygon = visited[static_cast<std::size_t>(visitedCount - 1)];
-            query->getPolyHeight(walker.polygon, walker.position, &walker.position[1]);
-        }
+        walkers.SetTarget(TargetAt(frame++));
+        for (std::size_t i = 0; i < walkers.Count(); ++i) walkers.Step(i, 3.5f, kFrame);
         benchmark::ClobberMemory();
     }
-    dtFreeNavMeshQuery(query);
     state.SetItemsProcessed(state.iterations() * kAgents);
 }
 BENCHMARK(BM_RawDetourChase)->Unit(benchmark::kMicrosecond);
