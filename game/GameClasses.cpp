@@ -1,6 +1,7 @@
 #include "game/GameClasses.h"
 
 #include "engine/EngineClasses.h"
+#include "engine/core/LayerMask.h"
 #include "game/ai/AiClasses.h"
 #include "game/audio/AudioClasses.h"
 #include "game/camera/CameraClasses.h"
@@ -22,6 +23,8 @@ namespace gloam {
 // Each folder's classes are registered in its <Folder>Classes.cpp; a class that files name gets a line there.
 void RegisterGameClasses() {
     engine::RegisterEngineClasses();
+    // The hero's layer, which lobbed shots look up by name.
+    engine::LayerMask::SetLayerName(9, "Player");
     RegisterFoundationClasses();
     RegisterCombatClasses();
     RegisterHeroClasses();

@@ -47,6 +47,8 @@ set(kAllowed
   "input ui/UIFlow.h"
   # Enemies pause while the level is not active.
   "enemies levels/LevelController.h"
+  # The grandpa rat's rat call switches an in-world spawner on.
+  "enemies levels/ISpawnerObject.h"
   # Checkpoints, the loader, the level controller and the scene state save and restore the run through the
   # save system; the controller and the loader go on to the act's next level.
   "levels persistence"

@@ -59,6 +59,11 @@ void StateMachine::SetState(IState& state) {
     }
 }
 
+const std::vector<StateMachine::Transition>& StateMachine::TransitionsFrom(const IState& state) const {
+    auto found = _transitions.find(const_cast<IState*>(&state));
+    return found != _transitions.end() ? found->second : EmptyTransitions;
+}
+
 const StateMachine::Transition* StateMachine::GetTransition() const {
     for (const AnyTransition& any : _anyTransitions) {
         IState* target = any.transition.To().front();

@@ -57,6 +57,8 @@ public:
     void SetState(IState& state);
     void Tick();
     const Transition* GetTransition() const;
+    // The state's own transitions, in the order added.
+    const std::vector<Transition>& TransitionsFrom(const IState& state) const;
     IState* GetCurrentState() const { return _currentState; }
 
 private:

@@ -106,6 +106,8 @@ public:
     engine::Transform* AlternateFirePosition() const { return alternateFirePosition.Get(); }
     Shield* CharacterShield() const;
     float AgentHeight() const { return agentHeight_; }
+    // For a kind that looks from higher than its agent stands.
+    void SetAgentHeight(float height) { agentHeight_ = height; }
     float AgentAngularSpeed() const { return agentAngularSpeed_; }
     const std::shared_ptr<AttackTypeResistanceData>& damageResistance() const { return damageResistance_; }
     float inCombatCooldown() const { return inCombatCooldown_; }

@@ -23,17 +23,17 @@ void CheckForAllyState::Tick() {
     _checkResults.clear();
     for (EnemyCharacter* other : engine::FindObjectsOfType<EnemyCharacter>()) {
         if (other == &Enemy || !other->isActiveAndEnabled()) continue;
-        if (_allyCondition(*other) && _checkCondition(*other)) _checkResults.insert(other);
+        if (_allyCondition(*other) && _checkCondition(*other)) _checkResults.emplace_back(other);
     }
     _checkComplete = true;
     EventManager::TriggerEvent(EventManager::AllyCheckComplete, EventParam(&Enemy.gameObject(), {}));
 }
 
-std::unordered_set<EnemyCharacter*> CheckForAllyState::CheckResults(const Filter& filter) const {
-    if (!filter) return _checkResults;
-    std::unordered_set<EnemyCharacter*> passed;
-    for (EnemyCharacter* ally : _checkResults) {
-        if (filter(*ally)) passed.insert(ally);
+std::vector<EnemyCharacter*> CheckForAllyState::CheckResults(const Filter& filter) const {
+    std::vector<EnemyCharacter*> passed;
+    for (const engine::Ref<EnemyCharacter>& result : _checkResults) {
+        EnemyCharacter* ally = result.Get();
+        if (ally != nullptr && (!filter || filter(*ally))) passed.push_back(ally);
     }
     return passed;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <unordered_set>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/enemies/NonMoveState.h"
 
 namespace gloam {
@@ -19,12 +20,14 @@ public:
     void Tick() override;
     void OnExit() override {}
     bool CheckComplete() const { return _checkComplete; }
-    std::unordered_set<EnemyCharacter*> CheckResults(const Filter& filter = {}) const;
+    // The allies found that still exist, in scene order, passing the filter when one is given.
+    std::vector<EnemyCharacter*> CheckResults(const Filter& filter = {}) const;
 
 private:
     Filter _allyCondition;
     Filter _checkCondition;
-    std::unordered_set<EnemyCharacter*> _checkResults;
+    // Held by reference: an ally may be destroyed before the results are read.
+    std::vector<engine::Ref<EnemyCharacter>> _checkResults;
     bool _checkComplete = false;
 };
 

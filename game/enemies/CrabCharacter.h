@@ -30,11 +30,6 @@ protected:
     bool StayComplete() const;
     void AddArmoredAnyTransitions(const Shield* shield, StunWithShieldBreakState& stun, MeleeAttackState& meleeAttack,
                                   IState& hurt);
-    // The current state as T (or a subclass), or null.
-    template <class T>
-    T* CurrentAs() const {
-        return dynamic_cast<T*>(StateMachine.GetCurrentState());
-    }
 };
 
 }  // namespace gloam

@@ -32,11 +32,14 @@ void CrossfadeTeleportState::OnEnter() {
     CoroutineRunner& host = *CoroutineRunner::Instance();
     engine::Ref<EnemyCharacter> enemy(&Enemy);
     crossfadeRoutine_ = host.StartRoutine(Crossfade(this, enemy));
-    invulnerableRoutine_ = host.StartRoutine(BecomeInvulnerable(enemy, _invulnerableDurationThreshold));
+    invulnerableRoutine_ = host.StartRoutine(BecomeInvulnerable(this, enemy, _invulnerableDurationThreshold));
 }
 
 void CrossfadeTeleportState::OnExit() {
     SetDissolve(0.0f);
+    // A teleport cut short (a hit, a stun) must not leave the enemy invulnerable for good.
+    if (madeInvulnerable_) Enemy.Invulnerable = false;
+    madeInvulnerable_ = false;
     EventManager::StopListening(EventManager::CharacterDeath, EventHandler::Bind(*this, &CrossfadeTeleportState::OnCharacterDeath));
     StopRoutines();
 }
@@ -80,12 +83,17 @@ engine::Routine CrossfadeTeleportState::Crossfade(CrossfadeTeleportState* self, 
     }
     self->SetDissolve(0.0f);
     enemy->Invulnerable = false;
+    self->madeInvulnerable_ = false;
     self->teleportFinished_ = true;
 }
 
-engine::Routine CrossfadeTeleportState::BecomeInvulnerable(engine::Ref<EnemyCharacter> enemy, float delay) {
+engine::Routine CrossfadeTeleportState::BecomeInvulnerable(CrossfadeTeleportState* self, engine::Ref<EnemyCharacter> enemy,
+                                                           float delay) {
     co_await engine::WaitForSeconds{delay};
-    if (EnemyCharacter* live = enemy.Get()) live->Invulnerable = true;
+    EnemyCharacter* live = enemy.Get();
+    if (live == nullptr) co_return;
+    live->Invulnerable = true;
+    self->madeInvulnerable_ = true;
 }
 
 }  // namespace gloam

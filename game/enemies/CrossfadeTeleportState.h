@@ -25,7 +25,7 @@ public:
 
 private:
     static engine::Routine Crossfade(CrossfadeTeleportState* self, engine::Ref<EnemyCharacter> enemy);
-    static engine::Routine BecomeInvulnerable(engine::Ref<EnemyCharacter> enemy, float delay);
+    static engine::Routine BecomeInvulnerable(CrossfadeTeleportState* self, engine::Ref<EnemyCharacter> enemy, float delay);
     void SetDissolve(float value);
     void StopRoutines();
     void OnCharacterDeath(const EventParam& param);
@@ -35,6 +35,7 @@ private:
     std::vector<std::shared_ptr<engine::Material>> _materials;
     engine::RoutineHandle crossfadeRoutine_;
     engine::RoutineHandle invulnerableRoutine_;
+    bool madeInvulnerable_ = false;
 };
 
 }  // namespace gloam

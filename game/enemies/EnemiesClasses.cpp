@@ -3,6 +3,8 @@
 #include "engine/assets/Reflection.h"
 #include "game/enemies/ArmoredCrabCharacter.h"
 #include "game/enemies/ArmoredCrabStaticCharacter.h"
+#include "game/enemies/ChameleonCharacter.h"
+#include "game/enemies/ChameleonTeleportLocator.h"
 #include "game/enemies/CrabCharacter.h"
 #include "game/enemies/EnemyAnimationEventDispatcher.h"
 #include "game/enemies/EnemyChargeAttack.h"
@@ -12,14 +14,26 @@
 #include "game/enemies/EnemyParabolicRangedAttack.h"
 #include "game/enemies/EnemyRangedAttack.h"
 #include "game/enemies/EnemyRangedHeal.h"
+#include "game/enemies/FishRatCharacter.h"
 #include "game/enemies/FloatEnemyMeleeAttack.h"
+#include "game/enemies/GenericRangedCharacter.h"
+#include "game/enemies/GrandpaRatCharacter.h"
+#include "game/enemies/GrannyRatCharacter.h"
+#include "game/enemies/MaskCharacter.h"
+#include "game/enemies/MummyCharacter.h"
+#include "game/enemies/PirateRatCharacter.h"
+#include "game/enemies/SpittingFishCharacter.h"
 #include "game/enemies/TargetCharacter.h"
+#include "game/enemies/TrainingDummyArmoredCharacter.h"
+#include "game/enemies/TrainingDummyCharacter.h"
 
 namespace gloam {
 
 void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(ArmoredCrabCharacter);
     GLOAM_REGISTER_COMPONENT(ArmoredCrabStaticCharacter);
+    GLOAM_REGISTER_COMPONENT(ChameleonCharacter);
+    GLOAM_REGISTER_COMPONENT(ChameleonTeleportLocator);
     GLOAM_REGISTER_COMPONENT(CrabCharacter);
     GLOAM_REGISTER_COMPONENT(EnemyAnimationEventDispatcher);
     GLOAM_REGISTER_COMPONENT(EnemyChargeAttack);
@@ -29,8 +43,18 @@ void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(EnemyParabolicRangedAttack);
     GLOAM_REGISTER_COMPONENT(EnemyRangedAttack);
     GLOAM_REGISTER_COMPONENT(EnemyRangedHeal);
+    GLOAM_REGISTER_COMPONENT(FishRatCharacter);
     GLOAM_REGISTER_COMPONENT(FloatEnemyMeleeAttack);
+    GLOAM_REGISTER_COMPONENT(GenericRangedCharacter);
+    GLOAM_REGISTER_COMPONENT(GrandpaRatCharacter);
+    GLOAM_REGISTER_COMPONENT(GrannyRatCharacter);
+    GLOAM_REGISTER_COMPONENT(MaskCharacter);
+    GLOAM_REGISTER_COMPONENT(MummyCharacter);
+    GLOAM_REGISTER_COMPONENT(PirateRatCharacter);
+    GLOAM_REGISTER_COMPONENT(SpittingFishCharacter);
     GLOAM_REGISTER_COMPONENT(TargetCharacter);
+    GLOAM_REGISTER_COMPONENT(TrainingDummyArmoredCharacter);
+    GLOAM_REGISTER_COMPONENT(TrainingDummyCharacter);
 }
 
 }  // namespace gloam

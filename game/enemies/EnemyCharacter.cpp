@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyCharacter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Reflection.h"
@@ -73,8 +74,19 @@ void EnemyCharacter::SnapToNavMesh() {
 
 void EnemyCharacter::Update() {
     Character::Update();
-    if (IsDead() || machineBroken_) return;
-    StateMachine.Tick();
+    if (IsDead()) return;
+    if (machineBroken_) {
+        // It stands harmless, but still sees the hero and can be put in combat.
+        UpdateDistanceAndSight();
+        return;
+    }
+    try {
+        StateMachine.Tick();
+    } catch (...) {
+        // A state that fails while running (a patrol left without points) leaves the enemy harmless too.
+        machineBroken_ = true;
+        throw;
+    }
     const float speed = GetCurrentMovementSpeed();
     if (engine::Animator* controller = animator.Get()) controller->SetFloat(kMoveSpeed, speed);
     PlayMovementParticles(speed >= 0.01f);
@@ -130,7 +142,25 @@ void EnemyCharacter::At(IState& from, IState& to, gloam::StateMachine::Predicate
 
 void EnemyCharacter::Atm(IState& from, std::vector<IState*> to, std::vector<int> probabilities,
                          gloam::StateMachine::Predicate condition) {
-    StateMachine.AddTransitionMultipleChoice(from, std::move(to), std::move(probabilities), std::move(condition));
+    StateMachine.AddTransitionMultipleChoice(from, std::move(to), DrawShares(probabilities), std::move(condition));
+}
+
+std::vector<int> EnemyCharacter::DrawShares(const std::vector<int>& percents) {
+    // A draw walks the running sum: a target whose sum does not rise is never drawn, and the first sum
+    // of 100 or more takes every draw left.
+    std::vector<int> shares(percents.size(), 0);
+    int sum = 0;
+    int reached = 0;
+    for (std::size_t i = 0; i < percents.size(); ++i) {
+        sum += percents[i];
+        const int upper = std::clamp(sum, 0, 100);
+        if (upper > reached) {
+            shares[i] = upper - reached;
+            reached = upper;
+        }
+    }
+    if (!shares.empty()) shares.back() += 100 - reached;
+    return shares;
 }
 
 bool EnemyCharacter::IsPlayerDead() const {

@@ -69,6 +69,8 @@ public:
     void At(IState& from, IState& to, gloam::StateMachine::Predicate condition);
     void Atm(IState& from, std::vector<IState*> to, std::vector<int> probabilities,
              gloam::StateMachine::Predicate condition);
+    // Editor percentages as shares that sum to 100 and draw as the percentages' running sum does.
+    static std::vector<int> DrawShares(const std::vector<int>& percents);
 
     bool IsPlayerVisible() const { return _canSeePlayer; }
     float DistanceToPlayer() const { return _distanceToPlayer; }
@@ -86,6 +88,11 @@ public:
     engine::Vector3 PlayerVelocity() const { return _playerVelocity; }
     // Whether its machine failed to build; such an enemy stands harmless.
     bool MachineBroken() const { return machineBroken_; }
+    // The current state as T (or a subclass), or null.
+    template <class T>
+    T* CurrentAs() const {
+        return dynamic_cast<T*>(StateMachine.GetCurrentState());
+    }
 
     static void Reflect(engine::Fields<EnemyCharacter>& fields);
 

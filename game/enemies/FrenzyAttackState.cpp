@@ -40,11 +40,13 @@ void FrenzyAttackState::Tick() {
 }
 
 void FrenzyAttackState::OnCast(bool hasMore) {
-    _rangedAttack.PerformAttack();
+    // Counted first: a shot that fails (a missing projectile) still ends the spray and restarts its cooldown.
     ++_attacksDone;
-    if (hasMore) return;
-    _frenzyAttackDone = true;
-    EventManager::TriggerEvent(EventManager::FrenzyAttackDone, EventParam(&Enemy.gameObject(), {}));
+    if (!hasMore) {
+        _frenzyAttackDone = true;
+        EventManager::TriggerEvent(EventManager::FrenzyAttackDone, EventParam(&Enemy.gameObject(), {}));
+    }
+    _rangedAttack.PerformAttack();
 }
 
 void FrenzyAttackState::OnExit() {

@@ -19,6 +19,7 @@ public:
     void OnExit() override;
     bool MovementDone() override;
     void SetTarget(EnemyCharacter* ally);
+    bool HasTarget() const { return static_cast<bool>(_movementTarget); }
 
 private:
     engine::Ref<engine::GameObject> _movementTarget;

@@ -35,12 +35,13 @@ void RangedAttackState::Tick() {
 }
 
 void RangedAttackState::OnCast(bool hasMore) {
+    // Counted first: a shot that fails (a missing projectile) still ends the volley.
+    _attackFinished = !hasMore;
     if (_target) {
         _rangedAttack.PerformAttack(_target);
     } else {
         _rangedAttack.PerformAttack();
     }
-    _attackFinished = !hasMore;
 }
 
 void RangedAttackState::OnExit() {

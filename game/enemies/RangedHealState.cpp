@@ -1,5 +1,7 @@
 #include "game/enemies/RangedHealState.h"
 
+#include "engine/core/GameObject.h"
+#include "game/enemies/EnemyCharacter.h"
 #include "game/enemies/EnemyRangedHeal.h"
 #include "game/enemies/MissingComponent.h"
 
@@ -11,6 +13,13 @@ RangedHealState::RangedHealState(EnemyCharacter& enemy, EnemyAnimationEventDispa
 }
 
 void RangedHealState::SetTarget(EnemyCharacter* ally) { _target = ally != nullptr ? &ally->gameObject() : nullptr; }
+
+bool RangedHealState::TargetLost() const {
+    engine::GameObject* target = _target.Get();
+    if (target == nullptr || !target->activeInHierarchy()) return true;
+    auto* ally = target->GetComponent<EnemyCharacter>();
+    return ally != nullptr && ally->IsDead();
+}
 
 void RangedHealState::OnEnter() {
     NonMoveState::OnEnter();

@@ -22,6 +22,8 @@ public:
     void Tick() override;
     void OnExit() override;
     bool ActionFinished() const { return _actionFinished; }
+    // The ally to heal is gone or dead, so the throw can never land.
+    bool TargetLost() const;
 
 private:
     void OnAlternate();

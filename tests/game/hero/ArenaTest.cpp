@@ -7,7 +7,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "game/combat/BreakableObject.h"
-#include "game/enemies/TargetCharacter.h"
+#include "game/combat/Character.h"
 #include "game/hero/DodgeRollAbility.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
@@ -39,7 +39,7 @@ protected:
     static float HitPoints(const char* name) {
         engine::GameObject* object = engine::GameObject::Find(name);
         if (object == nullptr) return -1.0f;
-        if (auto* target = object->GetComponent<TargetCharacter>()) return target->hitPoints.currentValue();
+        if (auto* target = object->GetComponent<Character>()) return target->hitPoints.currentValue();
         return object->GetComponent<BreakableObject>()->hitPoints.currentValue();
     }
 
