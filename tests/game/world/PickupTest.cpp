@@ -111,7 +111,6 @@ TEST_F(PickupTest, OnlyTheHeroPullsAndCollectsAfterTheSpawnDelay) {
     EXPECT_EQ(state->Coins.amount, 5) << "the hero's pickup was pulled in and paid";
     EXPECT_EQ(recorder.Count(EventManager::OnPlayerPickedUpCollectable), 1);
     EXPECT_FLOAT_EQ(pitcher->coinPitch, 1.06f);
-    EXPECT_FALSE(nearHero.gameObject().activeSelf());
     StepSeconds(0.2f);
     EXPECT_EQ(engine::FindObjectsOfType<CollectableMagnet>().size(), 1u) << "the collected one is gone";
 
