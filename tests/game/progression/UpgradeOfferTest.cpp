@@ -260,6 +260,7 @@ TEST_F(UpgradeOfferTest, TechTreesChainTheirTablesAndShortOffersAreToppedUpFromT
     system.ChooseUpgrade(state->pendingUpgrades[0]);
     EXPECT_EQ(state->pendingTechTreeTable, nullptr);
     EXPECT_FALSE(state->pendingUpgrades.empty()) << "a default preroll follows";
+    first->upgrades.items.clear();  // the first table names itself: break the cycle so it is freed
 }
 
 TEST_F(UpgradeOfferTest, ARunDryPoolGivesAnEmptyOfferAndNoScreen) {
