@@ -89,17 +89,21 @@ void BuildArena() {
     }
 }
 
-void BM_ArenaFrameAt1920x1080(benchmark::State& state) {
+// A 1920x1080 window without vsync, or none with the benchmark skipped and the reason given.
+std::unique_ptr<engine::Window> OpenFullHdWindow(benchmark::State& state) {
     engine::WindowSettings settings;
     settings.width = 1920;
     settings.height = 1080;
     settings.vsync = false;
     std::string whyNot;
     std::unique_ptr<engine::Window> window = engine::Window::Open(settings, whyNot);
-    if (window == nullptr) {
-        state.SkipWithError(("no window: " + whyNot).c_str());
-        return;
-    }
+    if (window == nullptr) state.SkipWithError(("no window: " + whyNot).c_str());
+    return window;
+}
+
+void BM_ArenaFrameAt1920x1080(benchmark::State& state) {
+    std::unique_ptr<engine::Window> window = OpenFullHdWindow(state);
+    if (window == nullptr) return;
     engine::Application app;
     BuildArena();
     app.Tick();
@@ -122,16 +126,8 @@ BENCHMARK(BM_ArenaFrameAt1920x1080)->Unit(benchmark::kMillisecond);
 // The first demo level from the game's content, started as `gloamreach --scene 3` starts it: one frame is the
 // simulation's step, the UI's and the scene's drawing through the level's cameras, and the swap.
 void BM_DemoLevelFrameAt1920x1080(benchmark::State& state) {
-    engine::WindowSettings settings;
-    settings.width = 1920;
-    settings.height = 1080;
-    settings.vsync = false;
-    std::string whyNot;
-    std::unique_ptr<engine::Window> window = engine::Window::Open(settings, whyNot);
-    if (window == nullptr) {
-        state.SkipWithError(("no window: " + whyNot).c_str());
-        return;
-    }
+    std::unique_ptr<engine::Window> window = OpenFullHdWindow(state);
+    if (window == nullptr) return;
     engine::ApplicationOptions options;
     options.contentPath = GLOAM_SOURCE_DIR "/content";
     options.persistentDataPath = (std::filesystem::temp_directory_path() / "gloamreach-bench-demo").string();

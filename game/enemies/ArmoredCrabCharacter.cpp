@@ -23,10 +23,7 @@ void ArmoredCrabCharacter::SetupStateMachine() {
     auto& hurt = machine.Make<TakeDamageState>(*this, takeDamageDuration, true);
     auto& stun = machine.Make<StunWithShieldBreakState>(*this, dispatcher);
 
-    auto moveDone = [this] {
-        MoveState* move = CurrentAs<MoveState>();
-        return move != nullptr && move->MovementDone();
-    };
+    auto moveDone = [this] { return CurrentMoveDone(); };
     At(idle, chase, [this] { return IsPlayerVisible(); });
     At(idle, chase, [this] { return InCombat(); });
     At(hurt, shieldWait, [this] { return DamageProcessed(); });

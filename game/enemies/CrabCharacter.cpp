@@ -23,10 +23,7 @@ void CrabCharacter::SetupStateMachine() {
 
     auto canSeePlayer = [this] { return IsPlayerVisible(); };
     auto inCombat = [this] { return InCombat(); };
-    auto moveDone = [this] {
-        MoveState* move = CurrentAs<MoveState>();
-        return move != nullptr && move->MovementDone();
-    };
+    auto moveDone = [this] { return CurrentMoveDone(); };
     auto moveSuccess = [this, moveDone] { return moveDone() && IsPlayerVisible(); };
     auto moveFail = [this, moveDone] { return moveDone() && !IsPlayerVisible(); };
     auto returnComplete = [&returnToSpawn] { return returnToSpawn.MovementDone(); };
@@ -68,8 +65,7 @@ bool CrabCharacter::SwingFinished() const {
 }
 
 bool CrabCharacter::StayComplete() const {
-    StayState* staying = CurrentAs<StayState>();
-    return staying != nullptr && staying->StayComplete() && IsPlayerVisible();
+    return CurrentStayDone() && IsPlayerVisible();
 }
 
 void CrabCharacter::AddArmoredAnyTransitions(const Shield* shield, StunWithShieldBreakState& stun,

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/enemies/MoveState.h"
+#include "game/enemies/StayState.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/UtilityFunctions.h"
 #include "game/levels/LevelController.h"
@@ -246,6 +247,16 @@ void EnemyCharacter::UnhookOtherEnemyEvents() {
     EventManager::StopListening(EventManager::OnCharacterTakesDamage, Bound(*this, &EnemyCharacter::OnCharacterTakesDamage));
     EventManager::StopListening(EventManager::CharacterEntersCombat, Bound(*this, &EnemyCharacter::OnCharacterEntersCombat));
     hookedToOthers_ = false;
+}
+
+bool EnemyCharacter::CurrentMoveDone() const {
+    MoveState* move = CurrentAs<MoveState>();
+    return move != nullptr && move->MovementDone();
+}
+
+bool EnemyCharacter::CurrentStayDone() const {
+    StayState* stay = CurrentAs<StayState>();
+    return stay != nullptr && stay->StayComplete();
 }
 
 void EnemyCharacter::Reflect(engine::Fields<EnemyCharacter>& fields) {

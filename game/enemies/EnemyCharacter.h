@@ -93,6 +93,10 @@ public:
     T* CurrentAs() const {
         return dynamic_cast<T*>(StateMachine.GetCurrentState());
     }
+    // Whether the current state is a move that has finished.
+    bool CurrentMoveDone() const;
+    // Whether the current state is a stay that has run its time.
+    bool CurrentStayDone() const;
 
     static void Reflect(engine::Fields<EnemyCharacter>& fields);
 

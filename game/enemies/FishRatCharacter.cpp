@@ -51,10 +51,7 @@ void FishRatCharacter::SetupStateMachine() {
         RangedAttackState* attacking = CurrentAs<RangedAttackState>();
         return attacking != nullptr && attacking->AttackFinished();
     };
-    auto waitComplete = [this] {
-        StayState* staying = CurrentAs<StayState>();
-        return staying != nullptr && staying->StayComplete();
-    };
+    auto waitComplete = [this] { return CurrentStayDone(); };
     auto damageProcessed = [this] {
         TakeDamageState* taking = CurrentAs<TakeDamageState>();
         return taking != nullptr && taking->DamageProcessed();

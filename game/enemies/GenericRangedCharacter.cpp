@@ -34,16 +34,10 @@ void GenericRangedCharacter::SetupStateMachine() {
 
     auto canSeePlayer = [this] { return IsPlayerVisible() || (InCombat() && DistanceToPlayer() < AttackRange()); };
     auto inCombat = [this] { return InCombat(); };
-    auto movementDone = [this] {
-        MoveState* move = CurrentAs<MoveState>();
-        return move != nullptr && move->MovementDone();
-    };
+    auto movementDone = [this] { return CurrentMoveDone(); };
     auto moveSuccess = [movementDone, canSeePlayer] { return movementDone() && canSeePlayer(); };
     auto moveFail = [movementDone, canSeePlayer] { return movementDone() && !canSeePlayer(); };
-    auto stayDone = [this] {
-        StayState* staying = CurrentAs<StayState>();
-        return staying != nullptr && staying->StayComplete();
-    };
+    auto stayDone = [this] { return CurrentStayDone(); };
     auto staySuccess = [stayDone, canSeePlayer] { return stayDone() && canSeePlayer(); };
     auto stayFail = [stayDone, canSeePlayer] { return stayDone() && !canSeePlayer(); };
     auto attackDone = [&rangedAttack] { return rangedAttack.AttackFinished(); };

@@ -95,10 +95,7 @@ void GrandpaRatCharacter::SetupStateMachine() {
         RangedAttackState* attacking = CurrentAs<RangedAttackState>();
         return attacking != nullptr && attacking->AttackFinished();
     };
-    auto stayDone = [this] {
-        StayState* staying = CurrentAs<StayState>();
-        return staying != nullptr && staying->StayComplete();
-    };
+    auto stayDone = [this] { return CurrentStayDone(); };
     auto spawnCallDone = [this] {
         SpawnEnemiesState* calling = CurrentAs<SpawnEnemiesState>();
         return calling != nullptr && calling->SpawnDone();

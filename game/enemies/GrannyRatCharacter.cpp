@@ -82,10 +82,7 @@ void GrannyRatCharacter::SetupStateMachine() {
         CheckForAllyState* check = checked();
         return check != nullptr && check->CheckResults().empty();
     };
-    auto moveDone = [this] {
-        MoveState* move = CurrentAs<MoveState>();
-        return move != nullptr && move->MovementDone();
-    };
+    auto moveDone = [this] { return CurrentMoveDone(); };
     auto healDone = [&rangedHeal] { return rangedHeal.ActionFinished(); };
     auto canAttack = [this, &meleeAttack] {
         return DistanceToPlayer() <= attackRange && meleeAttack.AttackFinished() && !IsPlayerDead();

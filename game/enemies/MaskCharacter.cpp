@@ -40,10 +40,7 @@ void MaskCharacter::SetupStateMachine() {
         ChargeAttackState* charging = CurrentAs<ChargeAttackState>();
         return charging != nullptr && charging->IsAttackDone();
     };
-    auto stayDone = [this] {
-        StayState* staying = CurrentAs<StayState>();
-        return staying != nullptr && staying->StayComplete();
-    };
+    auto stayDone = [this] { return CurrentStayDone(); };
     auto damageProcessed = [this] {
         TakeDamageState* taking = CurrentAs<TakeDamageState>();
         return taking != nullptr && taking->DamageProcessed();

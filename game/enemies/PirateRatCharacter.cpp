@@ -32,16 +32,10 @@ void PirateRatCharacter::SetupStateMachine() {
 
     auto canSeePlayer = [this] { return IsPlayerVisible(); };
     auto inCombat = [this] { return InCombat(); };
-    auto moveDone = [this] {
-        MoveState* move = CurrentAs<MoveState>();
-        return move != nullptr && move->MovementDone();
-    };
+    auto moveDone = [this] { return CurrentMoveDone(); };
     auto moveSuccess = [this, moveDone] { return moveDone() && IsPlayerVisible(); };
     auto moveFail = [this, moveDone] { return moveDone() && !IsPlayerVisible(); };
-    auto stayDone = [this] {
-        StayState* stay = CurrentAs<StayState>();
-        return stay != nullptr && stay->StayComplete();
-    };
+    auto stayDone = [this] { return CurrentStayDone(); };
     auto staySuccess = [this, stayDone] { return stayDone() && IsPlayerVisible(); };
     auto stayFail = [this, stayDone] { return stayDone() && !IsPlayerVisible(); };
     auto returnComplete = [&returnToSpawn] { return returnToSpawn.MovementDone(); };

@@ -18,10 +18,7 @@ void SpittingFishCharacter::SetupStateMachine() {
     auto& plainLeap = machine.Make<JumpState>(*this, dispatcher, false, false);
     auto& submerged = machine.Make<StayState>(*this, timeBetweenJumps);
 
-    auto stayDone = [this] {
-        StayState* staying = CurrentAs<StayState>();
-        return staying != nullptr && staying->StayComplete();
-    };
+    auto stayDone = [this] { return CurrentStayDone(); };
     auto canAttackRanged = [this] { return DistanceToPlayer() <= _rangedAttackRange && IsPlayerVisible() && !IsPlayerDead(); };
     auto jumpDone = [this] {
         JumpState* jumping = CurrentAs<JumpState>();

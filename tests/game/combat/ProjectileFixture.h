@@ -18,6 +18,7 @@
 #include "game/hero/PlayerCharacter.h"
 #include "game/progression/PlayerState.h"
 #include "tests/game/combat/FighterFixture.h"
+#include "tests/support/StraightBullet.h"
 
 namespace gloam::testing {
 
@@ -68,14 +69,7 @@ protected:
     // pieces are bullets of the same template.
     engine::GameObject& MakeBulletTemplate(std::string name) {
         engine::GameObject& object = Template(std::move(name));
-        object.tag = "Bullet";
-        object.AddComponent<engine::Rigidbody>();
-        auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.SetRadius(0.1f);
-        collider.SetIsTrigger(true);
-        auto& bullet = object.AddComponent<Bullet>();
-        bullet.projectileSpeedOffsetMax = 0.0f;
-        bullet.projectileOffsetMax = 0.0f;
+        Bullet& bullet = AddStraightBullet(object);
         bullet.collisionParticlesPrefab = sparks;
         bullet.vanishParticlesPrefab = puff;
         bullet.shrapnelPrefab = &object;

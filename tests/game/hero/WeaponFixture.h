@@ -11,6 +11,7 @@
 #include "game/hero/UserParabolicProjectile.h"
 #include "tests/game/hero/HeroFixture.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/StraightBullet.h"
 
 namespace gloam::testing {
 
@@ -35,14 +36,7 @@ protected:
 
     engine::GameObject& MakeBulletTemplate(std::string name) {
         engine::GameObject& object = Template(std::move(name));
-        object.tag = "Bullet";
-        object.AddComponent<engine::Rigidbody>();
-        auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.SetRadius(0.1f);
-        collider.SetIsTrigger(true);
-        auto& bullet = object.AddComponent<Bullet>();
-        bullet.projectileSpeedOffsetMax = 0.0f;
-        bullet.projectileOffsetMax = 0.0f;
+        AddStraightBullet(object);
         return object;
     }
 
