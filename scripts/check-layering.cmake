@@ -42,6 +42,9 @@ set(kAllowed
   "hero camera/CameraShaker.h"
   "hero effects/HookRopeVFX.h"
   "hero effects/BladestormDiscVFX.h"
+  # The camera's rails and cut regions are hero regions, and cut regions watch gameplay conditions.
+  "camera world/PlayerCharacterInteractableRegion.h"
+  "camera levels/GameplayCondition.h"
   # The input manager follows the navigation stack's flow events and asks the loader for the main menu.
   "input levels/LevelLoader.h"
   "input ui/UIFlow.h"

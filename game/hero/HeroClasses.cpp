@@ -24,6 +24,7 @@
 #include "game/hero/UserMeleeAttackStormSword.h"
 #include "game/hero/UserParabolicAlternateAttack.h"
 #include "game/hero/UserParabolicProjectile.h"
+#include "game/hero/UserBulletlikeSkillshotSpecial.h"
 #include "game/hero/UserParabolicSkillshotSpecial.h"
 #include "game/hero/UserRangedAttackCrossbow.h"
 #include "game/hero/UserRangedAttackGun.h"
@@ -58,6 +59,7 @@ void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(UserParabolicAlternateAttack);
     GLOAM_REGISTER_COMPONENT(UserParabolicProjectile);
     GLOAM_REGISTER_COMPONENT(UserParabolicSkillshotSpecial);
+    GLOAM_REGISTER_COMPONENT(UserBulletlikeSkillshotSpecial);
     GLOAM_REGISTER_COMPONENT(UserRangedAttackCrossbow);
     GLOAM_REGISTER_COMPONENT(UserRangedAttackGun);
     GLOAM_REGISTER_COMPONENT(UserRangedAttackNStrikeRockets);

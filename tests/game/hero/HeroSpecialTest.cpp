@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "game/hero/UserAmuletHeal.h"
+#include "game/hero/UserBulletlikeSkillshotSpecial.h"
 #include "game/hero/UserParabolicSkillshotSpecial.h"
 #include "game/hero/UserSpecialBulletTime.h"
 #include "game/input/PlayerInputHandler.h"
@@ -31,7 +32,7 @@ TEST(SkillshotTimeScaleTest, TheAimsTimeScaleIsAlwaysAFinitePositiveFraction) {
 }
 
 // The specials beside the fixture's weapons, the hero driven by a real touch handler whose hold ends the
-// channels: amulet 1, bullet time 2, skill shot 3 (the ids their clips play for).
+// channels: amulet 1, bullet time 2, skill shot 3, pistol shot 4 (the ids their clips play for).
 class HeroSpecialTest : public WeaponFixture {
 protected:
     void AddAttacks(engine::Transform& attacks) override {
@@ -44,6 +45,8 @@ protected:
         skillShot->energyNeeded = 20.0f;
         skillShot->skillShotPrefab = rocketTemplate;
         skillShot->slowTimeScale = 4.0f;
+        pistolShot = &MakeWeapon<UserBulletlikeSkillshotSpecial>("PistolShot", attacks, 4);
+        pistolShot->skillShotPrefab = bulletTemplate;
     }
 
     PlayerCharacter& Hero(int specialId) {
@@ -64,6 +67,7 @@ protected:
     UserAmuletHeal* amulet = nullptr;
     UserSpecialBulletTime* bulletTime = nullptr;
     UserParabolicSkillshotSpecial* skillShot = nullptr;
+    UserBulletlikeSkillshotSpecial* pistolShot = nullptr;
     PlayerInputHandler* handler = nullptr;
 };
 
@@ -142,6 +146,29 @@ TEST_F(HeroSpecialTest, TheSkillShotSlowsTimeWhileAimedAndGivesEverythingBackWhe
     EXPECT_FLOAT_EQ(hero.energyPoints.currentValue(), 35.0f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(hero.RotationLock());
+}
+
+TEST_F(HeroSpecialTest, ThePistolShotFiresOneBulletAheadOnReleaseAndNothingWhenCancelled) {
+    PlayerCharacter& hero = Hero(4);
+    Target& target = MakeTarget("Target", {0, 0, 4});
+    hero.targetingModuleKeyboard->SetEnabled(false);
+    StepFrames(1);
+    ASSERT_TRUE(hero.attackManager->TryInvokeAttack(AttackType::Special));
+    StepFrames(5);
+    EXPECT_FLOAT_EQ(target.hitPoints.currentValue(), 100.0f);  // aiming
+    ReleaseHold();
+    StepSeconds(1.5f);
+    EXPECT_EQ(hero.attackManager->GetPerformingAttack(), nullptr);
+    EXPECT_LT(target.hitPoints.currentValue(), 100.0f);
+    EXPECT_FLOAT_EQ(hero.energyPoints.currentValue(), 50.0f + 5.0f);  // spends nothing, recovers on the hit
+
+    const float afterShot = target.hitPoints.currentValue();
+    ASSERT_TRUE(hero.attackManager->TryInvokeAttack(AttackType::Special));
+    StepFrames(5);
+    handler->onHoldCanceled();
+    StepSeconds(1.5f);
+    EXPECT_EQ(hero.attackManager->GetPerformingAttack(), nullptr);
+    EXPECT_FLOAT_EQ(target.hitPoints.currentValue(), afterShot);
 }
 
 }  // namespace
