@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kJsonExtension = ".json";
 constexpr std::string_view kPngExtension = ".png";
+constexpr std::string_view kSpriteExtension = ".sprite";
 
 // The picture's width and height from a PNG's header; the engine draws nothing, so that is all it needs.
 Vector2 PngSize(const fs::path& file) {
@@ -182,22 +183,78 @@ GameObject& AssetDatabase::BuildPrefab(const std::string& path) {
 std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(std::string_view path) {
     std::string key = NormalPath(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    if (auto it = broken_.find(key); it != broken_.end()) {
-        throw DataError(fmt::format("sprite '{}' cannot be loaded: {}", key, it->second));
-    }
-    std::string fileName = key + std::string(kPngExtension);
-    if (!fs::is_regular_file(root_ / fileName)) throw DataError(fmt::format("no sprite '{}' ({} not found)", key, fileName));
+    fs::path file = Picture(key, "sprite");
     try {
-        Vector2 size = PngSize(root_ / fileName);
-        auto sprite = std::make_shared<const Sprite>(
-            Sprite{StemOf(key), Rect(0, 0, size.x, size.y), (root_ / fileName).string()});
-        sprites_[key] = sprite;
-        return sprite;
+        Vector2 size = PngSize(file);
+        Sprite sprite;
+        sprite.name = StemOf(key);
+        sprite.rect = Rect(0, 0, size.x, size.y);
+        sprite.file = file.string();
+        sprite.path = key;
+        sprite.border = ReadSpriteBorder(key, size);
+        auto shared = std::make_shared<const Sprite>(std::move(sprite));
+        sprites_[key] = shared;
+        return shared;
     } catch (const DataError& e) {
         broken_[key] = e.what();
-        report_.Add({fileName, "", "", e.what()});
+        report_.Add({key + std::string(kPngExtension), "", "", e.what()});
         throw DataError(fmt::format("sprite '{}' cannot be loaded: {}", key, e.what()));
     }
+}
+
+std::shared_ptr<const Texture2D> AssetDatabase::LoadTexture(std::string_view path) {
+    std::string key = NormalPath(path);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    fs::path file = Picture(key, "texture");
+    try {
+        Vector2 size = PngSize(file);
+        Texture2D texture;
+        texture.name = StemOf(key);
+        texture.width = static_cast<int>(size.x);
+        texture.height = static_cast<int>(size.y);
+        texture.file = file.string();
+        texture.path = key;
+        auto shared = std::make_shared<const Texture2D>(std::move(texture));
+        textures_[key] = shared;
+        return shared;
+    } catch (const DataError& e) {
+        broken_[key] = e.what();
+        report_.Add({key + std::string(kPngExtension), "", "", e.what()});
+        throw DataError(fmt::format("texture '{}' cannot be loaded: {}", key, e.what()));
+    }
+}
+
+// The picture file of a sprite or texture; DataError when it is missing or was found broken before.
+fs::path AssetDatabase::Picture(const std::string& path, std::string_view kind) const {
+    if (auto it = broken_.find(path); it != broken_.end()) {
+        throw DataError(fmt::format("{} '{}' cannot be loaded: {}", kind, path, it->second));
+    }
+    std::string fileName = path + std::string(kPngExtension);
+    if (!fs::is_regular_file(root_ / fileName)) throw DataError(fmt::format("no {} '{}' ({} not found)", kind, path, fileName));
+    return root_ / fileName;
+}
+
+// {"border": [left, bottom, right, top]} in pixels, within the picture; none without the file.
+RectOffset AssetDatabase::ReadSpriteBorder(const std::string& path, Vector2 size) const {
+    std::string fileName = path + std::string(kSpriteExtension);
+    if (!fs::is_regular_file(root_ / fileName)) return {};
+    nlohmann::json json = JsonFile::Read(root_ / fileName);
+    auto field = json.is_object() ? json.find("border") : json.end();
+    auto fail = [&](std::string_view why) -> DataError {
+        return DataError(fmt::format("{}: field \"border\": {}", fileName, why));
+    };
+    if (field == json.end() || !field->is_array() || field->size() != 4) throw fail("expected [left, bottom, right, top]");
+    float sides[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const nlohmann::json& side = (*field)[i];
+        if (!side.is_number() || side.get<double>() < 0.0) throw fail("each side is a number of pixels, 0 or more");
+        sides[i] = side.get<float>();
+    }
+    RectOffset border{sides[0], sides[2], sides[3], sides[1]};
+    if (border.horizontal() > size.x || border.vertical() > size.y) {
+        throw fail(fmt::format("it is larger than the {}x{} picture", size.x, size.y));
+    }
+    return border;
 }
 
 bool AssetDatabase::HasFile(std::string_view path, std::string_view extension) const {

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -47,9 +48,12 @@ public:
     // whose components never wake (no Awake, OnEnable or Start), for Instantiate to copy and for fields to name.
     // DataError when there is no such prefab or its file is broken.
     GameObject& LoadPrefab(std::string_view path);
-    // A sprite from its picture (content/<path>.png), named after the file and as large as the picture; loaded
-    // once and shared. DataError when there is none or it is not a PNG picture.
+    // A sprite from its picture (content/<path>.png), named after the file and as large as the picture, with
+    // the nine-slice border of content/<path>.sprite when there is one; loaded once and shared. DataError naming
+    // the file when there is no picture, it is not a PNG picture, or the border file is broken.
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+    // A texture from its picture (content/<path>.png), loaded once and shared; DataError as for sprites.
+    std::shared_ptr<const Texture2D> LoadTexture(std::string_view path);
     // Whether the content has a file for `path` with this extension (".json", ".png").
     bool HasFile(std::string_view path, std::string_view extension) const;
 
@@ -65,6 +69,8 @@ private:
     [[noreturn]] static void ThrowWrongClass(const DataAsset& asset, const std::type_info& expected);
     std::shared_ptr<DataAsset> ReadAssetFile(const std::string& path);
     GameObject& BuildPrefab(const std::string& path);
+    RectOffset ReadSpriteBorder(const std::string& path, Vector2 size) const;
+    std::filesystem::path Picture(const std::string& path, std::string_view kind) const;
     void IndexContent();
 
     Application& app_;
@@ -79,6 +85,7 @@ private:
     std::unordered_map<std::uint64_t, std::string> templatePaths_;
     std::unordered_set<std::string> prefabsInProgress_;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
+    std::unordered_map<std::string, std::shared_ptr<const Texture2D>> textures_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -21,5 +22,12 @@ void Reflect(Fields<Transform>& fields) {
 }
 
 void Reflect(Fields<Behaviour>& fields) { fields.Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled); }
+
+void Reflect(Fields<Rect>& fields) {
+    fields.Field("x", &Rect::x);
+    fields.Field("y", &Rect::y);
+    fields.Field("width", &Rect::width);
+    fields.Field("height", &Rect::height);
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@ namespace engine {
 template <class T>
 class Fields;
 class Behaviour;
+struct Rect;
 class GameObject;
 class Transform;
 
@@ -14,5 +15,7 @@ void Reflect(Fields<GameObject>& fields);
 void Reflect(Fields<Transform>& fields);
 // "enabled": every reflected Behaviour lists it first through fields.Base<engine::Behaviour>().
 void Reflect(Fields<Behaviour>& fields);
+// {"x", "y", "width", "height"}.
+void Reflect(Fields<Rect>& fields);
 
 }  // namespace engine

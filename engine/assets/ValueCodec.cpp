@@ -376,6 +376,26 @@ std::shared_ptr<DataAsset> ReadAsset(const nlohmann::json& in, JsonContext& cont
     return assets->FindAsset(ReadSigned(in));
 }
 
+void WriteContentPath(const std::string* path, nlohmann::json& out) {
+    out = path == nullptr || path->empty() ? nlohmann::json(nullptr) : nlohmann::json(*path);
+}
+
+std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& in, JsonContext& context) {
+    if (in.is_null()) return nullptr;
+    if (!in.is_string()) ThrowExpected("a picture path or null", in);
+    AssetDatabase* assets = context.Assets();
+    if (assets == nullptr) throw DataError("sprites cannot be loaded here: no application is running");
+    return assets->LoadSprite(in.get_ref<const std::string&>());
+}
+
+std::shared_ptr<const Texture2D> ReadTexture(const nlohmann::json& in, JsonContext& context) {
+    if (in.is_null()) return nullptr;
+    if (!in.is_string()) ThrowExpected("a picture path or null", in);
+    AssetDatabase* assets = context.Assets();
+    if (assets == nullptr) throw DataError("textures cannot be loaded here: no application is running");
+    return assets->LoadTexture(in.get_ref<const std::string&>());
+}
+
 void ThrowWrongAsset(const DataAsset& asset, const std::type_info& expected) {
     throw DataError(fmt::format("{} is not a {}", asset.DebugName(), DemangledName(expected)));
 }

@@ -29,6 +29,8 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/ui/Sprite.h"
 
 // How each kind of field value is written to JSON, read back and copied. Users call the entry points in
 // engine/assets/Json.h; this header is what Fields<T> instantiates for every field type.
@@ -44,6 +46,8 @@
 //   std::shared_ptr<Record>                       null or an object; a polymorphic one carries "class"
 //   std::shared_ptr<Asset> (T : DataAsset)        an authored asset by path ("assets/Settings"; its stable id
 //                                                 is read too); a run-time copy by value with its "class"
+//   std::shared_ptr<const Sprite or Texture2D>    a picture by content path ("resources/ui/panel", the file is its
+//                                                 .png), or null
 //   Ref<GameObject or component>                  an object id (JsonContext::objects), a prefab path
 //                                                 ("prefabs/Bullet") for a template, or null
 namespace engine::detail {
@@ -168,6 +172,17 @@ GameObject* ReadObjectReference(const nlohmann::json& in, JsonContext& context);
 [[noreturn]] void ThrowMissingComponent(const GameObject& object, const std::type_info& type);
 void WriteAsset(const DataAsset* asset, nlohmann::json& out, JsonContext& context);
 std::shared_ptr<DataAsset> ReadAsset(const nlohmann::json& in, JsonContext& context);
+std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& in, JsonContext& context);
+std::shared_ptr<const Texture2D> ReadTexture(const nlohmann::json& in, JsonContext& context);
+template <class U>
+inline constexpr bool IsSprite = std::is_same_v<std::remove_const_t<U>, Sprite>;
+template <class U>
+inline constexpr bool IsTexture = std::is_same_v<std::remove_const_t<U>, Texture2D>;
+// Files shared read-only and named by their content path.
+template <class U>
+inline constexpr bool IsContentFile = IsSprite<U> || IsTexture<U>;
+// The path of a file made from content; null for one made at run time (it has no file to name).
+void WriteContentPath(const std::string* path, nlohmann::json& out);
 [[noreturn]] void ThrowWrongAsset(const DataAsset& asset, const std::type_info& expected);
 
 template <class K>
@@ -237,7 +252,9 @@ void WriteValue(const V& value, nlohmann::json& out, JsonContext& context) {
         WriteValue(value.second, out.emplace_back(), context);
     } else if constexpr (IsSharedPtr<V>::value) {
         using U = typename V::element_type;
-        if constexpr (std::is_base_of_v<DataAsset, U>) {
+        if constexpr (IsContentFile<U>) {
+            WriteContentPath(value != nullptr ? &value->path : nullptr, out);
+        } else if constexpr (std::is_base_of_v<DataAsset, U>) {
             WriteAsset(value.get(), out, context);
         } else if (value == nullptr) {
             out = nullptr;
@@ -345,7 +362,11 @@ void ReadValue(const nlohmann::json& in, V& value, JsonContext& context) {
         context.Guard("[1]", [&] { ReadValue(array[1], value.second, context); });
     } else if constexpr (IsSharedPtr<V>::value) {
         using U = typename V::element_type;
-        if constexpr (std::is_base_of_v<DataAsset, U>) {
+        if constexpr (IsSprite<U>) {
+            value = ReadSprite(in, context);
+        } else if constexpr (IsTexture<U>) {
+            value = ReadTexture(in, context);
+        } else if constexpr (std::is_base_of_v<DataAsset, U>) {
             std::shared_ptr<DataAsset> asset = ReadAsset(in, context);
             value = std::dynamic_pointer_cast<U>(asset);
             if (asset != nullptr && value == nullptr) ThrowWrongAsset(*asset, typeid(U));
@@ -399,7 +420,7 @@ void CopyValue(const V& source, V& target, const CopyContext& context) {
         CopyValue(source.second, target.second, context);
     } else if constexpr (IsSharedPtr<V>::value) {
         using U = typename V::element_type;
-        if constexpr (std::is_base_of_v<DataAsset, U>) {
+        if constexpr (IsContentFile<U> || std::is_base_of_v<DataAsset, U>) {
             target = source;
         } else if (source == nullptr) {
             target.reset();

@@ -41,4 +41,9 @@ InputControl& Keyboard::key(std::string_view name) const {
     return *control;
 }
 
+void Keyboard::BeginUpdate() {
+    textThisFrame_ = std::move(pendingText_);
+    pendingText_.clear();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/input/InputDevice.h"
@@ -20,6 +21,18 @@ public:
 
     void Press(std::string_view name) { SetControl(key(name), 1.0f); }
     void Release(std::string_view name) { SetControl(key(name), 0.0f); }
+
+    // Text typed: characters as the keyboard layout and any composition made them (UTF-8), apart from the
+    // keys. A driver types; the text shows in textThisFrame() from the next input update until the one after.
+    void TypeText(std::string_view text) { pendingText_ += text; }
+    const std::string& textThisFrame() const { return textThisFrame_; }
+
+protected:
+    void BeginUpdate() override;
+
+private:
+    std::string pendingText_;
+    std::string textThisFrame_;
 };
 
 }  // namespace engine

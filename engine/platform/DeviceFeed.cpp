@@ -140,6 +140,9 @@ void DeviceFeed::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_TEXTINPUT:
+            if (Keyboard* device = keyboard()) device->TypeText(event.text.text);
+            break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

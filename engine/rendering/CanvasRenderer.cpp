@@ -99,16 +99,13 @@ void CanvasRenderer::Render(int screenWidth, int screenHeight) {
     glUniform1i(program_->Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     currentTexture_ = white_;
-    for (Canvas* canvas : canvases.RootsBackToFront()) {
-        canvas->gameObject().VisitHierarchy(
-            [&](const GameObject& object) {
-                for (const auto& component : object.components()) {
-                    auto* graphic = dynamic_cast<const Graphic*>(component.get());
-                    if (graphic != nullptr && graphic->enabled()) AddGraphic(*graphic);
-                }
-                return true;
-            },
-            false);
+    for (Canvas* canvas : canvases.LayersBackToFront()) {
+        canvas->VisitDrawnObjects([&](const GameObject& object) {
+            for (const auto& component : object.components()) {
+                auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (graphic != nullptr && graphic->enabled()) AddGraphic(*graphic);
+            }
+        });
     }
     Flush();
     glBindVertexArray(0);

@@ -43,6 +43,11 @@ void Canvas::FitToScreen() {
     rect.sizeDelta = ScreenToCanvas({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
+bool Canvas::IsSortingCanvas(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->overrideSorting && canvas->isActiveAndEnabled();
+}
+
 void Canvas::Awake() { FitToScreen(); }
 
 // A canvas brings the event system along, so its graphics take pointer events.
@@ -60,6 +65,7 @@ void Canvas::Reflect(Fields<Canvas>& fields) {
     fields.Base<Behaviour>();
     fields.Field("renderMode", &Canvas::renderMode);
     fields.Field("sortingOrder", &Canvas::sortingOrder);
+    fields.Field("overrideSorting", &Canvas::overrideSorting);
 }
 
 }  // namespace engine

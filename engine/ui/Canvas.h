@@ -2,6 +2,8 @@
 
 #include "engine/assets/EnumDescription.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -12,19 +14,24 @@ class RectTransform;
 
 // The root of a UI tree drawn over the screen. A root canvas covers the whole screen: its rect is the screen
 // size divided by `scaleFactor`, so its children lay out in canvas units. Canvases with a higher
-// `sortingOrder` are in front; a canvas nested in another belongs to that one's tree and order.
+// `sortingOrder` are in front. A canvas nested in another belongs to that one's tree and order, unless it
+// sets `overrideSorting`: then it and its subtree are drawn and hit as a layer of their own at its own order
+// (a dropdown's open list over everything else).
 class Canvas final : public Behaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    bool overrideSorting = false;
 
     // Canvas units to screen pixels; the canvas scaler sets it.
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor);
 
     bool isRootCanvas() const;
+    // A root canvas, or a nested one that overrides its sorting: it is drawn at its own order.
+    bool sortsItself() const { return isRootCanvas() || overrideSorting; }
     Canvas& rootCanvas();
     RectTransform& rectTransform();
 
@@ -38,9 +45,29 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Visits the active objects this canvas draws, in draw order (pre-order, so later ones are in front):
+    // its own subtree without the subtrees of nested canvases that sort themselves.
+    template <class F>
+    void VisitDrawnObjects(F&& visit) const {
+        VisitDrawn(gameObject(), visit);
+    }
+
     static void Reflect(Fields<Canvas>& fields);
 
 private:
+    template <class F>
+    static void VisitDrawn(const GameObject& object, F& visit) {
+        if (!object.activeInHierarchy()) return;
+        visit(object);
+        const Transform& at = object.transform();
+        for (int i = 0; i < at.childCount(); ++i) {
+            const GameObject& child = at.GetChild(i).gameObject();
+            if (IsSortingCanvas(child)) continue;
+            VisitDrawn(child, visit);
+        }
+    }
+    static bool IsSortingCanvas(const GameObject& object);
+
     float scaleFactor_ = 1.0f;
 };
 

@@ -25,21 +25,36 @@ void CanvasRegistry::Remove(Canvas& canvas) {
     });
 }
 
-std::vector<Canvas*> CanvasRegistry::RootsBackToFront() const {
-    std::vector<Canvas*> roots;
+template <class P>
+std::vector<Canvas*> CanvasRegistry::SortedBackToFront(P&& pick) const {
+    std::vector<Canvas*> sorted;
     for (const Ref<Canvas>& entry : canvases_) {
         Canvas* canvas = entry.Get();
-        if (canvas != nullptr && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+        if (canvas != nullptr && canvas->isActiveAndEnabled() && pick(*canvas)) sorted.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    return sorted;
+}
+
+std::vector<Canvas*> CanvasRegistry::RootsBackToFront() const {
+    return SortedBackToFront([](const Canvas& canvas) { return canvas.isRootCanvas(); });
 }
 
 std::vector<Canvas*> CanvasRegistry::RootsFrontToBack() const {
     std::vector<Canvas*> roots = RootsBackToFront();
     std::reverse(roots.begin(), roots.end());
     return roots;
+}
+
+std::vector<Canvas*> CanvasRegistry::LayersBackToFront() const {
+    return SortedBackToFront([](const Canvas& canvas) { return canvas.sortsItself(); });
+}
+
+std::vector<Canvas*> CanvasRegistry::LayersFrontToBack() const {
+    std::vector<Canvas*> layers = LayersBackToFront();
+    std::reverse(layers.begin(), layers.end());
+    return layers;
 }
 
 void CanvasRegistry::UpdateCanvases() {

@@ -23,8 +23,12 @@ public:
     // Enabled root canvases, the front-most first: higher sorting order in front, and among equal orders the
     // one enabled later.
     std::vector<Canvas*> RootsFrontToBack() const;
-    // The same, back to front: the order they are drawn in.
+    // The same, back to front.
     std::vector<Canvas*> RootsBackToFront() const;
+    // Every enabled canvas that sorts itself (roots and nested canvases overriding their sorting), back to
+    // front: the order they are drawn in, each drawing what Canvas::VisitDrawnObjects visits.
+    std::vector<Canvas*> LayersBackToFront() const;
+    std::vector<Canvas*> LayersFrontToBack() const;
 
     // The frame's update, also callable at any time (before a dump or a draw).
     void UpdateCanvases();
@@ -33,6 +37,8 @@ public:
 
 private:
     void OnFrame() override { UpdateCanvases(); }
+    template <class P>
+    std::vector<Canvas*> SortedBackToFront(P&& pick) const;
     void UpdateCanvas(Canvas& canvas);
 
     Application& app_;

@@ -23,6 +23,57 @@ Vector2 RectEdgeAt(Rect rect, Vector2 center, float angle) {
     return center + dir * std::max(0.0f, reach);
 }
 
+// Tiles of a sliced or tiled image beyond this are made larger, so a tiny sprite cannot flood the mesh.
+constexpr float kMaxTiles = 4096.0f;
+
+// One axis of a nine-slice: the four edges in rect units and in UV.
+struct SliceAxis {
+    float at[4];
+    float uv[4];
+};
+
+// `low` and `high` are the border's two sides on this axis, in rect units; they shrink together to fit `length`.
+// The UVs keep the whole border: a shrunk border shows all of its picture, squeezed.
+SliceAxis Slice(float start, float length, float low, float high, float size) {
+    SliceAxis axis{{}, {0.0f, size > 0 ? low / size : 0.0f, size > 0 ? 1.0f - high / size : 1.0f, 1.0f}};
+    if (low + high > length && low + high > 0.0f) {
+        float fit = length / (low + high);
+        low *= fit;
+        high *= fit;
+    }
+    axis.at[0] = start;
+    axis.at[1] = start + low;
+    axis.at[2] = start + length - high;
+    axis.at[3] = start + length;
+    return axis;
+}
+
+// Quads over [x0, x1] x [y0, y1] mapping [u0, u1] x [v0, v1], repeated every `tileX` by `tileY` (0 for one
+// stretched span); the last tile of a row or column is cut, and so is its UV.
+void AddTiles(VertexHelper& mesh, Color32 tint, float x0, float x1, float y0, float y1, const float* u, const float* v,
+              float tileX, float tileY) {
+    if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) return;
+    float stepX = tileX > 0.0f ? tileX : x1 - x0;
+    float stepY = tileY > 0.0f ? tileY : y1 - y0;
+    for (float y = y0; y < y1; y += stepY) {
+        float yEnd = std::min(y + stepY, y1);
+        float vEnd = v[0] + (v[1] - v[0]) * (yEnd - y) / stepY;
+        for (float x = x0; x < x1; x += stepX) {
+            float xEnd = std::min(x + stepX, x1);
+            float uEnd = u[0] + (u[1] - u[0]) * (xEnd - x) / stepX;
+            mesh.AddUIVertexQuad({UIVertex{{x, y, 0}, tint, {u[0], v[0]}}, UIVertex{{x, yEnd, 0}, tint, {u[0], vEnd}},
+                                  UIVertex{{xEnd, yEnd, 0}, tint, {uEnd, vEnd}},
+                                  UIVertex{{xEnd, y, 0}, tint, {uEnd, v[0]}}});
+        }
+    }
+}
+
+// A tile no smaller than what fits `length` into `most` tiles.
+float TileSize(float tile, float length, float most) {
+    if (tile <= 0.0f || length <= 0.0f) return 0.0f;
+    return std::max(tile, length / most);
+}
+
 Vector2 UvOf(Rect rect, Vector2 point) {
     return {rect.width != 0 ? (point.x - rect.xMin()) / rect.width : 0.0f,
             rect.height != 0 ? (point.y - rect.yMin()) / rect.height : 0.0f};
@@ -74,7 +125,25 @@ void Image::SetFillAmount(float amount) {
     if (type_ == Type::Filled) SetVerticesDirty();
 }
 
+void Image::SetFillCenter(bool fill) {
+    if (fill == fillCenter_) return;
+    fillCenter_ = fill;
+    SetVerticesDirty();
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    multiplier = std::isfinite(multiplier) && multiplier > 0.01f ? multiplier : 0.01f;
+    if (multiplier == pixelsPerUnitMultiplier_) return;
+    pixelsPerUnitMultiplier_ = multiplier;
+    SetVerticesDirty();
+}
+
 void Image::OnPopulateMesh(VertexHelper& mesh) {
+    const Sprite* sprite = activeSprite();
+    if ((type_ == Type::Sliced || type_ == Type::Tiled) && sprite != nullptr) {
+        AddSlices(mesh, *sprite, type_ == Type::Tiled);
+        return;
+    }
     if (type_ != Type::Filled) {
         Graphic::OnPopulateMesh(mesh);
         return;
@@ -143,14 +212,41 @@ void Image::AddRadialFill(VertexHelper& mesh, Rect rect) const {
     for (int i = 1; i < static_cast<int>(along.size()); ++i) mesh.AddTriangle(hub, hub + i, hub + i + 1);
 }
 
-// The sprite is a resource, set in code: sprites have no data-file form yet.
+// Nine slices of the sprite's border; a tiled image repeats its middle (and its edges along their length).
+void Image::AddSlices(VertexHelper& mesh, const Sprite& sprite, bool tiled) const {
+    Rect rect = meshRect();
+    const float scale = pixelsPerUnitMultiplier_;
+    const RectOffset& border = sprite.border;
+    SliceAxis x = Slice(rect.xMin(), rect.width, border.left * scale, border.right * scale, sprite.rect.width * scale);
+    SliceAxis y = Slice(rect.yMin(), rect.height, border.bottom * scale, border.top * scale, sprite.rect.height * scale);
+    float tileX = 0.0f, tileY = 0.0f;
+    if (tiled) {
+        float middleX = x.at[2] - x.at[1], middleY = y.at[2] - y.at[1];
+        tileX = TileSize((sprite.rect.width - border.horizontal()) * scale, middleX, kMaxTiles);
+        float columns = tileX > 0.0f ? std::ceil(middleX / tileX) : 1.0f;
+        tileY = TileSize((sprite.rect.height - border.vertical()) * scale, middleY,
+                         std::max(1.0f, std::floor(kMaxTiles / columns)));
+    }
+    Color32 tint = Color32::From(color());
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !fillCenter_) continue;
+            AddTiles(mesh, tint, x.at[column], x.at[column + 1], y.at[row], y.at[row + 1], &x.uv[column],
+                     &y.uv[row], column == 1 ? tileX : 0.0f, row == 1 ? tileY : 0.0f);
+        }
+    }
+}
+
 void Image::Reflect(Fields<Image>& fields) {
     fields.Base<Graphic>();
+    fields.Property("sprite", &Image::sprite, &Image::SetSprite);
     fields.Property("type", &Image::type, &Image::SetType);
     fields.Property("fillMethod", &Image::fillMethod, &Image::SetFillMethod);
     fields.Property("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin);
     fields.Property("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise);
     fields.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    fields.Property("fillCenter", &Image::fillCenter, &Image::SetFillCenter);
+    fields.Property("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier, &Image::SetPixelsPerUnitMultiplier);
 }
 
 }  // namespace engine

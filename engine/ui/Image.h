@@ -13,6 +13,9 @@ class Fields;
 
 // A UI picture: its sprite, its tint and how much of it is filled. Filled images cut their quad along the
 // fill method from the fill origin; a radial fill is a fan about the centre (or a corner or an edge's middle).
+// Sliced images keep the sprite's border unstretched and stretch the rest (nine slices); tiled images keep it
+// too and repeat the middle at its own size from the lower-left corner. Both draw as simple without a sprite,
+// and a border wider than the rect shrinks to fit.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -39,6 +42,13 @@ public:
     // Kept within [0, 1].
     void SetFillAmount(float amount);
 
+    // Sliced and tiled: whether the middle is drawn.
+    bool fillCenter() const { return fillCenter_; }
+    void SetFillCenter(bool fill);
+    // Sliced and tiled: canvas units per sprite pixel of the border and the tiles; above 0.
+    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float multiplier);
+
     static void Reflect(Fields<Image>& fields);
 
 protected:
@@ -47,6 +57,7 @@ protected:
 private:
     void AddLinearFill(VertexHelper& mesh, Rect rect) const;
     void AddRadialFill(VertexHelper& mesh, Rect rect) const;
+    void AddSlices(VertexHelper& mesh, const Sprite& sprite, bool tiled) const;
 
     std::shared_ptr<const Sprite> sprite_;
     std::shared_ptr<const Sprite> overrideSprite_;
@@ -55,6 +66,8 @@ private:
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
+    bool fillCenter_ = true;
+    float pixelsPerUnitMultiplier_ = 1.0f;
 };
 
 inline EnumDescription<Image::Type> ReflectEnum(Image::Type) {

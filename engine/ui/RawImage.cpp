@@ -20,7 +20,10 @@ void RawImage::OnPopulateMesh(VertexHelper& mesh) {
                           UIVertex{{rect.xMax(), rect.yMin(), 0}, tint, {uv.x + uv.width, uv.y}}});
 }
 
-// The texture and the UV rect are set in code: textures have no data-file form yet.
-void RawImage::Reflect(Fields<RawImage>& fields) { fields.Base<Graphic>(); }
+void RawImage::Reflect(Fields<RawImage>& fields) {
+    fields.Base<Graphic>();
+    fields.Field("texture", &RawImage::texture);
+    fields.Property("uvRect", &RawImage::uvRect, &RawImage::SetUVRect);
+}
 
 }  // namespace engine

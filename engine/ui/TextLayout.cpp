@@ -6,6 +6,7 @@
 
 #include "engine/ui/Font.h"
 #include "engine/ui/SpriteSheet.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -18,28 +19,6 @@ struct Item {
     Color color;
     float advance = 0.0f;
 };
-
-// Decodes one UTF-8 character at `at`, moving past it; a broken sequence reads as U+FFFD.
-char32_t NextCodepoint(std::string_view text, std::size_t& at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || at + static_cast<std::size_t>(extra) >= text.size()) {
-        ++at;
-        return U'\uFFFD';
-    }
-    char32_t value = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next >> 6) != 0x2) {
-            ++at;
-            return U'\uFFFD';
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    at += static_cast<std::size_t>(extra) + 1;
-    return value;
-}
 
 std::optional<Color> ParseHexColor(std::string_view hex) {
     if (hex.size() != 7 && hex.size() != 9) return std::nullopt;
@@ -64,7 +43,7 @@ public:
         for (std::size_t at = 0; at < text.size();) {
             if (settings_.richText && text[at] == '<' && ReadTag(text, at, items)) continue;
             std::size_t start = at;
-            char32_t codepoint = NextCodepoint(text, at);
+            char32_t codepoint = Utf8::NextCodepoint(text, at);
             parsed.append(text.substr(start, at - start));
             items.push_back(Character(codepoint));
         }

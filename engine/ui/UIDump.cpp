@@ -45,6 +45,9 @@ void WriteElement(const GameObject& object, int depth, std::string& out) {
         Rect rect = element->CanvasRect();
         out += fmt::format("{:{}}{} rect ({:.0f}, {:.0f}, {:.0f}, {:.0f}) alpha {:.2f}", "", depth * 2, object.name,
                            rect.x, rect.y, rect.width, rect.height, GroupAlpha(object));
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->overrideSorting) {
+            out += fmt::format(" order {}", canvas->sortingOrder);
+        }
         if (auto* text = object.GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled()) {
             out += fmt::format(" text \"{}\"", text->text());
         }

@@ -10,15 +10,12 @@
 namespace engine {
 namespace {
 
-// Graphics of the canvas's tree in draw order (pre-order), so the last is in front.
-std::vector<Graphic*> DrawOrder(Canvas& canvas) {
+// Graphics the canvas draws, in draw order, so the last is in front.
+std::vector<Graphic*> DrawOrder(const Canvas& canvas) {
     std::vector<Graphic*> graphics;
-    canvas.gameObject().VisitHierarchy(
-        [&graphics](const GameObject& object) {
-            for (Graphic* graphic : object.GetComponents<Graphic>()) graphics.push_back(graphic);
-            return true;
-        },
-        false);
+    canvas.VisitDrawnObjects([&graphics](const GameObject& object) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) graphics.push_back(graphic);
+    });
     return graphics;
 }
 
@@ -26,7 +23,7 @@ std::vector<Graphic*> DrawOrder(Canvas& canvas) {
 template <class F>
 void VisitHits(const CanvasRegistry& canvases, Vector2 screenPoint, F&& visit) {
     int depth = 0;
-    for (Canvas* canvas : canvases.RootsFrontToBack()) {
+    for (Canvas* canvas : canvases.LayersFrontToBack()) {
         std::vector<Graphic*> graphics = DrawOrder(*canvas);
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* graphic = *it;

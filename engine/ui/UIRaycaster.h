@@ -9,8 +9,9 @@ namespace engine {
 
 class CanvasRegistry;
 
-// Finds the graphics under a screen point across every enabled root canvas, the front-most first: canvases by
-// their sorting order, and inside a canvas the graphic drawn last (later in the hierarchy) in front.
+// Finds the graphics under a screen point across every enabled canvas layer (root canvases and nested ones that
+// override their sorting), the front-most first: layers by their sorting order, and inside a layer the graphic
+// drawn last (later in the hierarchy) in front.
 class UIRaycaster {
 public:
     static std::vector<RaycastResult> RaycastAll(const CanvasRegistry& canvases, Vector2 screenPoint);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -27,6 +28,7 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(CanvasGroup);
     GLOAM_REGISTER_COMPONENT(CanvasScaler);
     GLOAM_REGISTER_COMPONENT(Dropdown);
+    GLOAM_REGISTER_COMPONENT(DropdownItem);
     GLOAM_REGISTER_COMPONENT(GridLayoutGroup);
     GLOAM_REGISTER_COMPONENT(HorizontalLayoutGroup);
     GLOAM_REGISTER_COMPONENT(Image);

@@ -24,6 +24,8 @@ void ColoredDotToggle::Reflect(engine::Fields<ColoredDotToggle>& fields) {
     fields.Field("selectedCss", &ColoredDotToggle::selectedCss);
     fields.Field("unSelectedCss", &ColoredDotToggle::unSelectedCss);
     fields.Field("icon", &ColoredDotToggle::icon);
+    fields.Field("spriteOn", &ColoredDotToggle::spriteOn);
+    fields.Field("spriteOff", &ColoredDotToggle::spriteOff);
 }
 
 }  // namespace gloam

@@ -22,7 +22,6 @@ public:
     std::shared_ptr<ColoredDotCSS> selectedCss;
     std::shared_ptr<ColoredDotCSS> unSelectedCss;
     engine::Ref<engine::Image> icon;
-    // Set in code: sprites have no data-file form in scenes yet.
     std::shared_ptr<const engine::Sprite> spriteOn;
     std::shared_ptr<const engine::Sprite> spriteOff;
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/platform/DeviceFeed.h"
@@ -15,6 +16,13 @@ SDL_Event Key(Uint32 type, SDL_Scancode scancode) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.scancode = scancode;
+    return event;
+}
+
+SDL_Event TextInput(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
     return event;
 }
 
@@ -83,6 +91,13 @@ TEST_F(DeviceFeedTest, KeysArriveByPositionUnderTheEngineNames) {
     repeat.key.repeat = 1;
     Frame({repeat, Key(SDL_KEYDOWN, SDL_SCANCODE_KP_MEMSTORE)});
     EXPECT_FALSE(keyboard.IsPressed("a")) << "held-key repeats are not presses";
+}
+
+TEST_F(DeviceFeedTest, TypedTextArrivesForOneFrame) {
+    Frame({TextInput("h\xC3\xA9"), Key(SDL_KEYDOWN, SDL_SCANCODE_H), TextInput("!")});
+    EXPECT_EQ(keyboard.textThisFrame(), "h\xC3\xA9!");
+    Frame({});
+    EXPECT_EQ(keyboard.textThisFrame(), "");
 }
 
 TEST_F(DeviceFeedTest, MousePositionsCountFromTheBottomAndScrollingLastsOneFrame) {

@@ -126,6 +126,39 @@ TEST_F(EventSystemTest, ClickGoesToTheFrontMostObjectAndNotThroughABlockingGroup
     EXPECT_EQ(eventSystem().RaycastFirst({350, 350}).gameObject->name, "Hud");
 }
 
+TEST_F(EventSystemTest, ANestedCanvasOverridingItsSortingIsHitAsALayerOfItsOwn) {
+    auto& back = MakeCanvas("Back");
+    auto& front = MakeCanvas("Front", 5);
+    MakeTarget("Cover", front.transform(), {0, 0, 400, 400});
+    GameObject& popup = MakeTarget("Popup", back.transform(), {100, 100, 100, 100});
+    MakeTarget("Label", popup.transform(), {0, 0, 50, 50});
+    auto& nested = popup.AddComponent<engine::Canvas>();
+
+    // Without the override the nested canvas is part of Back and lies behind Front.
+    MoveMouse({120, 120});
+    Click();
+    EXPECT_EQ(events.back(), "Cover click1");
+
+    nested.overrideSorting = true;
+    nested.sortingOrder = 10;
+    Click();
+    EXPECT_EQ(events.back(), "Label click1");
+    std::vector<engine::RaycastResult> hits = eventSystem().RaycastAll({120, 120});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].gameObject->name, "Label");
+    EXPECT_EQ(hits[1].gameObject->name, "Popup");
+    EXPECT_EQ(hits[1].sortingOrder, 10);
+    EXPECT_EQ(hits[2].gameObject->name, "Cover");
+
+    // Its own order counts, not its root's: below Front, it goes behind again; switched off, it rejoins Back.
+    nested.sortingOrder = 1;
+    EXPECT_EQ(eventSystem().RaycastFirst({120, 120}).gameObject->name, "Cover");
+    back.sortingOrder = 20;
+    EXPECT_EQ(eventSystem().RaycastFirst({120, 120}).gameObject->name, "Cover");
+    nested.SetEnabled(false);
+    EXPECT_EQ(eventSystem().RaycastFirst({120, 120}).gameObject->name, "Label");
+}
+
 TEST_F(EventSystemTest, QuickSecondPressCountsADoubleClick) {
     auto& canvas = MakeCanvas("Canvas");
     MakeTarget("Button", canvas.transform(), {0, 0, 100, 100});
