@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/ui/AnimatedProgressBar.h"
+#include "game/ui/BTNGameplaySettings.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/CanvasEnabler.h"
 #include "game/ui/CanvasGroupGlow.h"
@@ -22,6 +23,7 @@
 #include "game/ui/MultiText.h"
 #include "game/ui/ObstacleUILoader.h"
 #include "game/ui/PlayerCharacterUILoader.h"
+#include "game/ui/SettingsScreen.h"
 #include "game/ui/ShieldBar.h"
 #include "game/ui/ShinyElement.h"
 #include "game/ui/SingleText.h"
@@ -47,6 +49,7 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_ASSET(FloatingTextCSS);
     GLOAM_REGISTER_ASSET(TrapezoidCSS);
     GLOAM_REGISTER_COMPONENT(AnimatedProgressBar);
+    GLOAM_REGISTER_COMPONENT(BTNGameplaySettings);
     GLOAM_REGISTER_COMPONENT(BackButton);
     GLOAM_REGISTER_COMPONENT(CanvasEnabler);
     GLOAM_REGISTER_COMPONENT(CanvasGroupGlow);
@@ -65,6 +68,7 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(MultiText);
     GLOAM_REGISTER_COMPONENT(ObstacleUILoader);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterUILoader);
+    GLOAM_REGISTER_COMPONENT(SettingsScreen);
     GLOAM_REGISTER_COMPONENT(ShieldBar);
     GLOAM_REGISTER_COMPONENT(ShinyElement);
     GLOAM_REGISTER_COMPONENT(SingleText);

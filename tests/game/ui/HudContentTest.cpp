@@ -5,11 +5,16 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
+#include "game/foundation/AudioSettings.h"
 #include "game/foundation/EventManager.h"
+#include "game/input/InputManager.h"
 #include "game/input/JoystickBounceCorrectionProcessor.h"
 #include "game/levels/ClearSpecificEnemiesCondition.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/LevelLoader.h"
+#include "game/ui/ColoredDotToggle.h"
 #include "game/ui/LevelHUDController.h"
+#include "game/ui/SettingsScreen.h"
 #include "game/ui/UIFlow.h"
 #include "tests/support/InputFixture.h"
 
@@ -18,25 +23,50 @@ namespace {
 using gloam::GameplayType;
 
 // The game's own HUD canvas from content/, in a level of the given gameplay type.
-class HudContentTest : public gloam::testing::SceneFixture {
+class HudContentTest : public gloam::testing::SceneFixture, protected gloam::testing::SimulatedDevices {
 protected:
-    HudContentTest() : SceneFixture(1234, GLOAM_SOURCE_DIR "/content") {
+    HudContentTest() : SceneFixture(1234, GLOAM_SOURCE_DIR "/content"), SimulatedDevices(app()) {
         gloam::JoystickBounceCorrectionProcessor::Initialize();
     }
 
     void LoadLevel(GameplayType type) {
         LoadScene(3, "Level", [this, type](engine::Scene& scene) {
             Create("Events").AddComponent<gloam::EventManager>();
+            Create("Audio").AddComponent<gloam::AudioSettings>();
+            auto settings = engine::DataAsset::Create<gloam::GeneralGameSettings>();
+            settings->GameplayType = type;
+            Create("Loader").AddComponent<gloam::LevelLoader>().gameSettings = settings;
+            Create("Input").AddComponent<gloam::InputManager>();
             auto& win = Create("Win").AddComponent<gloam::ClearSpecificEnemiesCondition>();
             win.charactersToClear = {&Create("Rat")};
             auto& level = Create("Level").AddComponent<gloam::LevelController>();
-            level.settings = engine::DataAsset::Create<gloam::GeneralGameSettings>();
-            level.settings->GameplayType = type;
+            level.settings = settings;
             level.successConditions = {&win};
             engine::SceneLoader::BuildFromJson(scene, nlohmann::json::parse(R"({"objects": [
                 {"id": 1, "prefab": "prefabs/ui/HUDCanvas", "name": "HUDCanvas"}]})"), "scenes/HudTest");
         });
         StepFrames(2);
+    }
+
+    void ClickAt(engine::Vector2 point) {
+        mouse.SetPosition(point);
+        StepFrames(1);
+        mouse.Press("leftButton");
+        StepFrames(1);
+        mouse.Release("leftButton");
+        StepFrames(1);
+    }
+
+    void TapEscape() {
+        keyboard.Press("escape");
+        StepFrames(1);
+        keyboard.Release("escape");
+        StepFrames(1);
+    }
+
+    // The first gradient colour of a switch's dot: the selected or the unselected style's.
+    static engine::Color DotColor(const gloam::ColoredDotToggle& toggle) {
+        return toggle.coloredDotElement->foregroundGradient->color1();
     }
 
     std::string Dump() { return engine::UIDump::Write(app().GetService<engine::CanvasRegistry>()); }
@@ -62,7 +92,7 @@ TEST_F(HudContentTest, TheHudShowsItsPiecesAndOpensItsSettingsScreenOverTheDimme
     EXPECT_NE(dump.find("  Background rect (0, 0, 1920, 1080) alpha 1.00 [Image CanvasGroup FadeCanvasGroupTween]"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("  SettingsScreen rect (0, 0, 1920, 1080) alpha 1.00 [Image UIScreen]"), std::string::npos)
+    EXPECT_NE(dump.find("  SettingsScreen rect (0, 0, 1920, 1080) alpha 1.00 [Image SettingsScreen]"), std::string::npos)
         << dump;
     EXPECT_NE(dump.find("Title rect"), std::string::npos) << dump;
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
@@ -80,6 +110,57 @@ TEST_F(HudContentTest, OnPcTheScreensAndHudPiecesComeFromTheirPcTemplates) {
     EXPECT_EQ(dump.find("  CharacterInfoPanel rect"), std::string::npos) << dump;
     EXPECT_NE(dump.find("ControlsReminder"), std::string::npos) << dump;
     EXPECT_TRUE(log.Messages(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(HudContentTest, TheSettingsButtonPausesTheSwitchesFlipSoundAndMusicAndContinueResumes) {
+    LoadLevel(GameplayType::MOBILE);
+    auto* audio = gloam::AudioSettings::Instance().Get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->SoundOn());
+    ClickAt({1820, 980});
+    StepSeconds(0.5f);
+    auto* screen = dynamic_cast<gloam::SettingsScreen*>(gloam::UIFlow::Instance()->activeScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    const engine::Color on(0.55f, 0.95f, 0.45f, 1.0f);
+    const engine::Color off(0.55f, 0.55f, 0.6f, 1.0f);
+    EXPECT_EQ(DotColor(*screen->soundToggle), on);
+    EXPECT_EQ(DotColor(*screen->musicToggle), on);
+
+    // Each switch flips its setting and its dot; a second tap inside the button's lockout does nothing.
+    ClickAt({790, 620});
+    ClickAt({790, 620});
+    EXPECT_FALSE(audio->SoundOn());
+    EXPECT_EQ(DotColor(*screen->soundToggle), off);
+    StepSeconds(0.6f);
+    ClickAt({1130, 620});
+    EXPECT_FALSE(audio->MusicOn());
+    EXPECT_FALSE(screen->musicToggle->Active());
+    EXPECT_EQ(DotColor(*screen->musicToggle), off);
+
+    ClickAt({960, 55});
+    StepSeconds(0.5f);
+    EXPECT_EQ(gloam::UIFlow::Instance()->activeScreen(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(screen->gameObject().activeSelf());
+}
+
+TEST_F(HudContentTest, OnPcThePauseScreenShowsTheStoredSwitchesAndCancelContinues) {
+    LoadLevel(GameplayType::PC);
+    gloam::AudioSettings::Instance()->ToggleMusic();
+    ClickAt({1820, 980});
+    StepSeconds(0.5f);
+    auto* screen = dynamic_cast<gloam::SettingsScreen*>(gloam::UIFlow::Instance()->activeScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->gameObject().name.rfind("SettingsScreenPC", 0), 0u);
+    EXPECT_TRUE(screen->soundToggle->Active());
+    EXPECT_FALSE(screen->musicToggle->Active());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+    TapEscape();
+    StepSeconds(0.5f);
+    EXPECT_EQ(gloam::UIFlow::Instance()->activeScreen(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/ui/ColoredDotToggle.h"
+#include "game/ui/UIScreen.h"
+
+namespace gloam {
+
+// The in-level pause screen: the sound and music switches, Continue (closes it; the level resumes when it
+// was the only screen) and Give up (the HUD's give-up screen in its place).
+class SettingsScreen final : public UIScreen {
+public:
+    engine::Ref<ColoredDotToggle> soundToggle;
+    engine::Ref<ColoredDotToggle> musicToggle;
+    engine::Ref<engine::Button> btnContinue;
+    engine::Ref<engine::Button> btnGiveUp;
+
+    // Shows the switches as they stand at this moment and wires their clicks afresh.
+    void Show(engine::GameObject* source, OnDone onDone) override;
+    void OnBTNContinue();
+    void OnBTNGiveUpTap();
+    void SetupAudioSettingsToggles();
+
+    void Start() override;
+
+    static void Reflect(engine::Fields<SettingsScreen>& fields);
+};
+
+}  // namespace gloam
