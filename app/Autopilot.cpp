@@ -9,9 +9,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
+#include "engine/input/Touchscreen.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Screen.h"
 
 namespace gloam {
 
@@ -29,6 +31,7 @@ constexpr float kBreakableRange = 10.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
 constexpr float kFacingDegrees = 40.0f;
+constexpr float kTouchFacingDegrees = 15.0f;
 constexpr float kCornerReached = 0.4f;
 constexpr float kReplanSeconds = 0.5f;
 constexpr float kStuckSeconds = 1.5f;
@@ -37,8 +40,17 @@ constexpr float kDetourSeconds = 0.5f;
 constexpr float kDodgeHealth = 0.4f;
 constexpr float kDodgeRange = 2.5f;
 constexpr float kDodgePause = 3.5f;
+// A shot that will pass this near within this many updates, from this near, is rolled away from.
+constexpr float kShotDodgeRange = 6.0f;
+constexpr float kShotDodgeMiss = 1.2f;
+constexpr float kShotDodgeUpdates = 40.0f;
+// The roll's own cooldown is 3 s.
+constexpr float kRollCooldown = 3.1f;
 constexpr float kScreenPressSeconds = 0.3f;
 constexpr float kNavSampleDistance = 2.0f;
+// On the joystick the finger rests this far out of its radius; a swipe crosses this share of the screen's width.
+constexpr float kFingerReach = 0.9f;
+constexpr float kSwipeWidths = 0.34f;
 
 template <class T>
 T& DeviceOf(engine::InputSystem& input) {
@@ -69,6 +81,8 @@ Autopilot::Autopilot(engine::InputSystem& input, Options options)
         keyboard_ = &DeviceOf<engine::Keyboard>(input_);
         mouse_ = &DeviceOf<engine::Mouse>(input_);
     }
+    // MOBILE levels are played by touch; devices cannot join during an input update.
+    touchscreen_ = &DeviceOf<engine::Touchscreen>(input_);
     listener_ = input_.onBeforeUpdate.Add([this] { Act(); });
 }
 
@@ -83,8 +97,12 @@ void Autopilot::Act() {
         sight_.Refresh();
     }
     const AutopilotSight& sight = sight_;
-    if (sight.focused) {
-        UseScreen(sight);
+    if (sight.touchPlay ? sight.screenOpen : static_cast<bool>(sight.focused)) {
+        if (sight.touchPlay) {
+            TouchScreen(sight);
+        } else {
+            UseScreen(sight);
+        }
         return;
     }
     onScreen_ = false;
@@ -119,6 +137,20 @@ void Autopilot::UseScreen(const AutopilotSight& sight) {
     Drive(sight, Vector3::zero(), Button::Submit);
 }
 
+// On a touchscreen a player taps one of the screen's buttons (a card, then Select), a while apart.
+void Autopilot::TouchScreen(const AutopilotSight& sight) {
+    if (FinishGesture()) return;
+    Lift();
+    if (!onScreen_) {
+        onScreen_ = true;
+        pressIn_ = kScreenPressSeconds;
+    }
+    pressIn_ -= engine::Time::unscaledDeltaTime();
+    if (pressIn_ > 0.0f || sight.buttons.empty()) return;
+    pressIn_ = kScreenPressSeconds + random_.Value();
+    Tap(sight.buttons[static_cast<std::size_t>(random_.Range(static_cast<int>(sight.buttons.size())))]);
+}
+
 void Autopilot::Play(const AutopilotSight& sight) {
     const float frame = engine::Time::deltaTime();
     strikeIn_ -= frame;
@@ -130,7 +162,7 @@ void Autopilot::Play(const AutopilotSight& sight) {
     }
     if (next.object.Get() != objective_.object.Get()) replanIn_ = 0.0f;
     objective_ = next;
-    if (TryDodge(sight)) return;
+    if (DodgeShot(sight) || TryDodge(sight)) return;
     bool fighting = objective_.kind == Kind::Enemy || objective_.kind == Kind::Breakable;
     float distance = Vector3::Distance(Flat(sight.heroPosition), Flat(objective_.position));
     if (fighting && distance <= kStrikeRange) {
@@ -161,8 +193,10 @@ void Autopilot::Strike(const AutopilotSight& sight) {
         return;
     }
     Vector3 toTarget = Flat(objective_.position - sight.heroPosition);
-    // Turn toward the target with a nudge of the stick, then swing.
-    if (Vector3::Angle(Flat(sight.heroForward), toTarget) > kFacingDegrees) {
+    // Turn toward the target with a nudge of the stick, then swing; by touch the hero swings by itself
+    // once it stands facing its focus.
+    const float facing = sight.touchPlay ? kTouchFacingDegrees : kFacingDegrees;
+    if (Vector3::Angle(Flat(sight.heroForward), toTarget) > facing) {
         Drive(sight, toTarget.normalized() * 0.5f, Button::None);
         return;
     }
@@ -185,6 +219,27 @@ bool Autopilot::TryDodge(const AutopilotSight& sight) {
     if (away.sqrMagnitude() < 1e-4f) away = Vector3::back();
     Drive(sight, away.normalized(), Button::Dodge);
     return true;
+}
+
+// A shot flying at the hero: roll across its path.
+bool Autopilot::DodgeShot(const AutopilotSight& sight) {
+    if (options_.passive || dodgeIn_ > 0.0f) return false;
+    for (const AutopilotSight::Thing& shot : sight.things) {
+        if (shot.kind != Kind::Shot) continue;
+        Vector3 step = Flat(shot.moved);
+        const float stepSqr = step.sqrMagnitude();
+        Vector3 toHero = Flat(sight.heroPosition - shot.position);
+        if (stepSqr < 1e-6f || toHero.magnitude() > kShotDodgeRange) continue;
+        const float updates = Vector3::Dot(toHero, step) / stepSqr;
+        if (updates <= 0.0f || updates > kShotDodgeUpdates) continue;
+        Vector3 miss = toHero - step * updates;
+        if (miss.magnitude() > kShotDodgeMiss) continue;
+        Vector3 side = miss.sqrMagnitude() > 1e-4f ? miss : Vector3(step.z, 0.0f, -step.x);
+        dodgeIn_ = kRollCooldown;
+        Drive(sight, side.normalized(), Button::Dodge);
+        return true;
+    }
+    return false;
 }
 
 void Autopilot::Approach(const AutopilotSight& sight, Vector3 target, float frameSeconds) {
@@ -240,6 +295,10 @@ void Autopilot::Drive(const AutopilotSight& sight, Vector3 direction, Button but
     float c = std::cos(a);
     float s = std::sin(a);
     Vector2 stick(direction.x * c - direction.z * s, direction.x * s + direction.z * c);
+    if (sight.touchPlay) {
+        DriveTouch(sight, stick, button);
+        return;
+    }
     if (options_.device == Device::Gamepad) {
         DriveGamepad(stick, button);
         return;
@@ -306,6 +365,62 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
     release(held_);
     press(button);
     held_ = button;
+}
+
+// A finger on the joystick walks; lifted, the hero stands and attacks its focus; a swipe across the left of
+// the screen rolls.
+void Autopilot::DriveTouch(const AutopilotSight& sight, Vector2 stick, Button button) {
+    if (FinishGesture()) return;
+    if (button == Button::Dodge && stick.sqrMagnitude() > 1e-4f) {
+        Lift();
+        Vector2 direction = stick.normalized();
+        Vector2 middle(engine::Screen::width() * 0.25f, engine::Screen::height() * 0.5f);
+        Vector2 half = direction * (kSwipeWidths * engine::Screen::width() * 0.5f);
+        finger_ = nextFinger_++;
+        touchscreen_->BeginTouch(finger_, middle - half);
+        swipeTo_ = middle + half;
+        gesture_ = Gesture::Swipe;
+        return;
+    }
+    if (stick.sqrMagnitude() < 1e-4f || sight.stickRadius <= 0.0f) {
+        Lift();
+        return;
+    }
+    Vector2 at = sight.stickCentre + stick * (sight.stickRadius * kFingerReach);
+    at = Vector2(std::round(at.x), std::round(at.y));
+    if (finger_ == 0) {
+        finger_ = nextFinger_++;
+        touchscreen_->BeginTouch(finger_, at);
+        gesture_ = Gesture::Walk;
+    } else if (at.x != fingerAt_.x || at.y != fingerAt_.y) {
+        touchscreen_->MoveTouch(finger_, at);
+    }
+    fingerAt_ = at;
+}
+
+bool Autopilot::FinishGesture() {
+    switch (gesture_) {
+        case Gesture::Swipe:
+            touchscreen_->MoveTouch(finger_, swipeTo_);
+            gesture_ = Gesture::Tap;
+            return true;
+        case Gesture::Tap:
+            Lift();
+            return true;
+        default: return false;
+    }
+}
+
+void Autopilot::Tap(Vector2 at) {
+    finger_ = nextFinger_++;
+    touchscreen_->BeginTouch(finger_, Vector2(std::round(at.x), std::round(at.y)));
+    gesture_ = Gesture::Tap;
+}
+
+void Autopilot::Lift() {
+    if (finger_ != 0) touchscreen_->EndTouch(finger_);
+    finger_ = 0;
+    gesture_ = Gesture::None;
 }
 
 }  // namespace gloam

@@ -14,6 +14,7 @@ class Gamepad;
 class InputSystem;
 class Keyboard;
 class Mouse;
+class Touchscreen;
 }  // namespace engine
 
 namespace gloam {
@@ -21,7 +22,8 @@ namespace gloam {
 // A bot that plays as a player would: it looks at the scene (AutopilotSight) and acts only through the
 // simulated devices, never by calling the game. It walks to the next objective along the navigation mesh,
 // fights what is in reach, dodges when hurt, collects pickups and submits the focused screen element after a
-// few moves. Its choices draw from its own seeded source, so the engine's random sources see the same draws
+// few moves. On PC it plays the gamepad (or keyboard and mouse); on MOBILE it plays the touchscreen: a finger
+// on the joystick walks, standing still lets the hero attack its focus, a swipe rolls and screens are tapped. Its choices draw from its own seeded source, so the engine's random sources see the same draws
 // as in a run played by hand.
 class Autopilot {
 public:
@@ -63,16 +65,23 @@ private:
     void Act();
     void Play(const AutopilotSight& sight);
     void UseScreen(const AutopilotSight& sight);
+    void TouchScreen(const AutopilotSight& sight);
     Objective Choose(const AutopilotSight& sight) const;
     void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     void Strike(const AutopilotSight& sight);
     bool TryDodge(const AutopilotSight& sight);
+    bool DodgeShot(const AutopilotSight& sight);
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
     enum class Button { None, Melee, Dodge, Submit, Right };
     void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     void DriveGamepad(engine::Vector2 stick, Button button);
     void DriveKeyboard(engine::Vector2 stick, Button button);
+    void DriveTouch(const AutopilotSight& sight, engine::Vector2 stick, Button button);
+    // Touch gestures that take more than one update: a swipe moves the finger far and lifts it, a tap lifts it.
+    bool FinishGesture();
+    void Tap(engine::Vector2 at);
+    void Lift();
 
     engine::InputSystem& input_;
     Options options_;
@@ -81,6 +90,14 @@ private:
     engine::Gamepad* gamepad_ = nullptr;
     engine::Keyboard* keyboard_ = nullptr;
     engine::Mouse* mouse_ = nullptr;
+    engine::Touchscreen* touchscreen_ = nullptr;
+    // The finger down now (0 when none), where it is, and the gesture it is making.
+    enum class Gesture { None, Walk, Swipe, Tap };
+    int finger_ = 0;
+    int nextFinger_ = 1;
+    engine::Vector2 fingerAt_;
+    engine::Vector2 swipeTo_;
+    Gesture gesture_ = Gesture::None;
 
     static constexpr int kLookEveryUpdates = 10;
     AutopilotSight sight_;

@@ -6,10 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/combat/BreakableObject.h"
 #include "game/combat/Character.h"
+#include "game/combat/Damage.h"
+#include "game/combat/Projectile.h"
 #include "game/hero/PlayerCharacter.h"
+#include "game/input/GameJoystick.h"
 #include "game/levels/CharacterReachedColliderCondition.h"
 #include "game/levels/Checkpoint.h"
 #include "game/levels/LevelController.h"
@@ -25,7 +30,7 @@ constexpr float kRadiansToDegrees = 57.29578f;
 using Kind = AutopilotSight::Kind;
 
 void See(AutopilotSight& sight, Kind kind, engine::GameObject& object, engine::Component& source) {
-    sight.things.push_back({kind, &object, object.transform().position(), &source});
+    sight.things.push_back({kind, &object, object.transform().position(), &source, {}});
 }
 
 void SeeEnemies(AutopilotSight& sight) {
@@ -51,6 +56,9 @@ void SeeWorld(AutopilotSight& sight) {
     for (auto* encounter : engine::FindObjectsOfType<WaveSpawn>()) {
         if (Waiting(*encounter)) See(sight, Kind::Encounter, encounter->gameObject(), *encounter);
     }
+    for (auto* shot : engine::FindObjectsOfType<Projectile>()) {
+        if (shot->dmg && shot->dmg->Owner.Get() != sight.hero()) See(sight, Kind::Shot, shot->gameObject(), *shot);
+    }
     for (auto* exit : engine::FindObjectsOfType<CharacterReachedColliderCondition>()) {
         if (engine::GameObject* target = exit->targetColliderObject.Get()) See(sight, Kind::Exit, *target, *exit);
     }
@@ -75,7 +83,11 @@ void AutopilotSight::Refresh() {
     SeeLevel();
     SeeScreens();
     std::erase_if(things, [](const Thing& thing) { return !StillThere(thing); });
-    for (Thing& thing : things) thing.position = thing.object->transform().position();
+    for (Thing& thing : things) {
+        engine::Vector3 now = thing.object->transform().position();
+        thing.moved = now - thing.position;
+        thing.position = now;
+    }
 }
 
 // The kind says what its source is.
@@ -88,10 +100,16 @@ bool AutopilotSight::StillThere(const Thing& thing) {
         case Kind::Breakable: return !static_cast<const BreakableObject*>(source)->IsBroken();
         case Kind::Checkpoint: return static_cast<const Checkpoint*>(source)->isInteractable();
         case Kind::Encounter: return Waiting(*static_cast<const WaveSpawn*>(source));
+        case Kind::Shot: return static_cast<const Projectile*>(source)->isActiveAndEnabled();
         case Kind::Pickup:
         case Kind::Exit: return true;
     }
     return true;
+}
+
+const engine::GameObject* AutopilotSight::hero() const {
+    const PlayerCharacter* character = hero_.Get();
+    return character != nullptr ? &character->gameObject() : nullptr;
 }
 
 void AutopilotSight::SeeHero() {
@@ -108,6 +126,8 @@ void AutopilotSight::SeeHero() {
 void AutopilotSight::SeeLevel() {
     LevelController* level = LevelController::Instance().Get();
     levelActive = level != nullptr && level->IsLevelActive();
+    touchPlay = level != nullptr && LevelController::CurrentGameplayType() == GameplayType::MOBILE;
+    if (touchPlay) SeeJoystick();
     if (const engine::Camera* camera = camera_.Get()) {
         engine::Vector3 forward = camera->transform().forward();
         cameraYaw = std::atan2(forward.x, forward.z) * kRadiansToDegrees;
@@ -116,10 +136,30 @@ void AutopilotSight::SeeLevel() {
 
 void AutopilotSight::SeeScreens() {
     focused = nullptr;
+    buttons.clear();
     UIFlow* flow = UIFlow::Instance().Get();
-    if (flow == nullptr || flow->activeScreen() == nullptr) return;
+    screenOpen = flow != nullptr && flow->activeScreen() != nullptr;
+    if (!screenOpen) return;
     engine::GameObject* selected = engine::EventSystem::Current().currentSelectedGameObject();
     if (selected != nullptr && selected->activeInHierarchy()) focused = selected;
+    auto* screen = dynamic_cast<engine::Component*>(flow->activeScreen());
+    if (!touchPlay || screen == nullptr) return;
+    for (engine::Button* button : screen->gameObject().GetComponentsInChildren<engine::Button>()) {
+        auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        if (rect != nullptr && button->IsInteractable()) buttons.push_back(rect->LocalToScreen(rect->rect().center()));
+    }
+}
+
+// Where the joystick shows on the screen, as the finger finds it.
+void AutopilotSight::SeeJoystick() {
+    stickRadius = 0.0f;
+    engine::GameObject* object = engine::GameObject::FindWithTag("Joystick");
+    auto* joystick = object != nullptr ? object->GetComponent<GameJoystick>() : nullptr;
+    engine::GameObject* background = joystick != nullptr ? joystick->backgroundObject.Get() : nullptr;
+    auto* rect = background != nullptr ? background->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || !background->activeInHierarchy()) return;
+    stickCentre = rect->LocalToScreen(engine::Vector2::zero());
+    stickRadius = (rect->LocalToScreen(engine::Vector2(rect->rect().width * 0.5f, 0.0f)) - stickCentre).magnitude();
 }
 
 const AutopilotSight::Thing* AutopilotSight::Nearest(std::initializer_list<Kind> kinds, float range) const {

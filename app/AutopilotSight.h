@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -21,14 +22,17 @@ class PlayerCharacter;
 // where enemies, pickups, breakables, checkpoints, encounters still to start and the level's end are, and
 // which screen element has the focus. Read only; looking changes nothing in the game.
 struct AutopilotSight {
-    enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Encounter, Exit };
+    // Shots are the enemies' projectiles in flight.
+    enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Encounter, Exit, Shot };
 
     struct Thing {
         Kind kind;
         engine::Ref<engine::GameObject> object;
         engine::Vector3 position;
-        // What showed it: the character, the breakable, the checkpoint, the encounter or the pickup.
+        // What showed it: the character, the breakable, the checkpoint, the encounter, the pickup or the shot.
         engine::Ref<engine::Component> source;
+        // How far it moved since the last look, for what flies.
+        engine::Vector3 moved;
     };
 
     bool heroPresent = false;
@@ -39,8 +43,15 @@ struct AutopilotSight {
     bool levelActive = false;
     // The camera's yaw in degrees: the gamepad's "up" walks this way.
     float cameraYaw = 0.0f;
-    // The focused element of an open screen; none while playing.
+    // Whether a screen is open, and its focused element; none while playing.
+    bool screenOpen = false;
     engine::Ref<engine::GameObject> focused;
+    // Play by touch (MOBILE): the on-screen joystick's centre and radius in pixels (radius 0 while it is
+    // not shown), and where the open screen's buttons that take a press are.
+    bool touchPlay = false;
+    engine::Vector2 stickCentre;
+    float stickRadius = 0.0f;
+    std::vector<engine::Vector2> buttons;
     std::vector<Thing> things;
 
     // A look over the whole scene.
@@ -53,10 +64,13 @@ struct AutopilotSight {
     const Thing* Nearest(std::initializer_list<Kind> kinds, float range) const;
     const Thing* Nearest(Kind kind, float range) const { return Nearest({kind}, range); }
 
+    const engine::GameObject* hero() const;
+
 private:
     void SeeHero();
     void SeeLevel();
     void SeeScreens();
+    void SeeJoystick();
     static bool StillThere(const Thing& thing);
 
     engine::Ref<PlayerCharacter> hero_;

@@ -13,8 +13,7 @@
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/SphereCollider.h"
-#include "game/enemies/TargetCharacter.h"
+#include "game/enemies/TrainingDummyCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
@@ -30,14 +29,16 @@ constexpr float kReach = 2.5f;
 constexpr float kArc = 120.0f;
 constexpr float kToughness = 1e5f;
 
-// The shipped hero at the origin looking along +z, with 30 enemies on a spiral of radius 1.5 to 9 around it
-// (a few inside the swing's reach and arc), healed every 64 frames so that none dies.
+// The shipped hero at the origin looking along +z, with 30 shipped training dummies on a spiral of radius 1.5
+// to 9 around it (a few inside the swing's reach and arc), healed and put back in place every 64 frames so
+// that none dies or drifts away under the pushes.
 struct HeroField {
     std::unique_ptr<engine::Application> app;
     gloam::PlayerCharacter* hero = nullptr;
     gloam::TargetingModuleBase* module = nullptr;
     gloam::UserMeleeAttack* sword = nullptr;
-    std::vector<gloam::TargetCharacter*> enemies;
+    std::vector<gloam::TrainingDummyCharacter*> enemies;
+    std::vector<engine::Vector3> places;
 
     HeroField() {
         engine::ApplicationOptions options;
@@ -51,17 +52,13 @@ struct HeroField {
         engine::GameObject::Create("Surface").AddComponent<engine::NavMeshSurface>().BuildNavMesh();
         engine::GameObject& prefab = app->GetService<engine::AssetDatabase>().LoadPrefab("prefabs/Hero");
         hero = engine::Instantiate(prefab).GetComponent<gloam::PlayerCharacter>();
+        engine::GameObject& dummy = app->GetService<engine::AssetDatabase>().LoadPrefab("prefabs/TrainingDummy");
         for (int i = 0; i < kEnemies; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f;  // golden-angle spiral
             const float radius = 1.5f + 7.5f * static_cast<float>(i) / kEnemies;
-            engine::GameObject& object = engine::GameObject::Create("Enemy");
-            object.tag = "Enemy";
-            object.SetLayer(8);
-            object.transform().SetPosition({radius * std::sin(angle), 0, radius * std::cos(angle)});
-            auto& collider = object.AddComponent<engine::SphereCollider>();
-            collider.SetCenter({0, 0.8f, 0});
-            collider.SetIsTrigger(true);
-            auto& enemy = object.AddComponent<gloam::TargetCharacter>();
+            places.emplace_back(radius * std::sin(angle), 0.0f, radius * std::cos(angle));
+            auto& enemy = *engine::Instantiate(dummy).GetComponent<gloam::TrainingDummyCharacter>();
+            enemy.transform().SetPosition(places.back());
             enemy.hitPoints = gloam::PointsWithUIStat("HitPoints", kToughness);
             enemies.push_back(&enemy);
         }
@@ -77,9 +74,11 @@ struct HeroField {
     // Heals every 64 frames, and counts the hits taken, to show both sides do the same work.
     void Frame() {
         if ((++frames & 63) != 0) return;
-        for (gloam::TargetCharacter* enemy : enemies) {
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            gloam::TrainingDummyCharacter* enemy = enemies[i];
             hitsTaken += static_cast<long>(std::lround((kToughness - enemy->hitPoints.currentValue()) / 10.0f));
             enemy->hitPoints.SetCurrentValue(kToughness);
+            enemy->transform().SetPosition(places[i]);
         }
     }
     void Report(benchmark::State& state) const {
@@ -112,7 +111,7 @@ void DirectQueries(HeroField& field, std::array<engine::Ref<engine::Collider>, 6
     const float middle = field.hero->AgentHeight() / 2.0f;
     float best = std::numeric_limits<float>::max();
     engine::RaycastHit sight;
-    for (gloam::TargetCharacter* enemy : field.enemies) {
+    for (gloam::TrainingDummyCharacter* enemy : field.enemies) {
         const engine::Vector3 to = enemy->transform().position();
         const float d = engine::Vector3::Distance(to, from);
         if (!(d < best) || d >= 2.5f) continue;
@@ -130,7 +129,7 @@ void DirectQueries(HeroField& field, std::array<engine::Ref<engine::Collider>, 6
         if (offset.magnitude() > kReach) continue;
         offset.y = 0.0f;
         if (engine::Vector3::Angle(forward, offset) > kArc / 2.0f || !hit) continue;
-        auto* enemy = object.GetComponent<gloam::TargetCharacter>();
+        auto* enemy = object.GetComponent<gloam::TrainingDummyCharacter>();
         enemy->TakeDamage(std::make_shared<gloam::Damage>(10.0f), std::nullopt, 1.0f);
     }
     benchmark::DoNotOptimize(best);

@@ -12,6 +12,7 @@
 #include "game/enemies/MoveState.h"
 #include "game/enemies/StayState.h"
 #include "game/foundation/EventManager.h"
+#include "game/foundation/GRLogger.h"
 #include "game/foundation/UtilityFunctions.h"
 #include "game/levels/LevelController.h"
 
@@ -50,16 +51,24 @@ void EnemyCharacter::Start() {
     SnapToNavMesh();
     try {
         SetupStateMachine();
+    } catch (const SetupNotImplemented& e) {
+        BreakMachine();
+        GRLogger::Warning(DebugName() + ": " + e.what());
+        return;
     } catch (...) {
-        // The enemy stands harmless: nothing half-built is ever ticked.
-        machineBroken_ = true;
-        StateMachine.IsPaused = true;
+        BreakMachine();
         throw;
     }
     if (AdditionalSetupNeeded) StateMachine.IsPaused = true;
     HookToOtherEnemyEvents();
     UpdateDistanceAndSight();
     PostStart();
+}
+
+// The enemy stands harmless: nothing half-built is ever ticked.
+void EnemyCharacter::BreakMachine() {
+    machineBroken_ = true;
+    StateMachine.IsPaused = true;
 }
 
 void EnemyCharacter::SnapToNavMesh() {

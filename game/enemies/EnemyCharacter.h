@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -19,6 +20,13 @@
 namespace gloam {
 
 class MoveState;
+
+// Thrown by a SetupStateMachine with no behaviour to build. The enemy stands harmless as after any failed
+// set-up, and the failure is a warning: such a class is placed in levels on purpose.
+class SetupNotImplemented : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // The base of every enemy and boss: a character that rolls a tendency, measures its distance to the hero
 // and whether it can see the hero every frame, enters combat on sight and spreads combat to its
@@ -121,6 +129,7 @@ private:
     void OnMovementLock(bool locked) { SetMovementLock(locked); }
     void OnInvulnerableChange(bool active) { Invulnerable = active; }
     void OnDeathEvent();
+    void BreakMachine();
 
     float _playerHeight = 1.0f;
     float _distanceToPlayer = -1.0f;

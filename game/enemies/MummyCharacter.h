@@ -4,7 +4,8 @@
 
 namespace gloam {
 
-// An enemy class without behaviour: its set-up fails, so a placed mummy only stands and can be killed.
+// An enemy class without behaviour: its set-up fails with a warning, so a placed mummy only stands and can
+// be killed.
 class MummyCharacter final : public EnemyCharacter {
 public:
     static void Reflect(engine::Fields<MummyCharacter>& fields);

@@ -12,6 +12,7 @@
 #include "game/levels/ClearXWavesCondition.h"
 #include "game/levels/DifficultyScalerConfig.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/LevelEventCollider.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/PlayerCharacterDeathCondition.h"
 #include "game/levels/PostSpawnCharacterActivator.h"
@@ -40,6 +41,7 @@ void RegisterLevelsClasses() {
     GLOAM_REGISTER_COMPONENT(ClearSpecificEnemiesCondition);
     GLOAM_REGISTER_COMPONENT(ClearXWavesCondition);
     GLOAM_REGISTER_COMPONENT(LevelController);
+    GLOAM_REGISTER_COMPONENT(LevelEventCollider);
     GLOAM_REGISTER_COMPONENT(LevelLoader);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterDeathCondition);
     GLOAM_REGISTER_COMPONENT(PostSpawnCharacterActivator);

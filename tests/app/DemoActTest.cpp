@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "game/foundation/EventManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/PlayerState.h"
@@ -50,6 +54,30 @@ TEST_F(DemoActTest, AHeroThatStandsAmongTheEnemiesDiesAndTheLevelFailsOnce) {
     EXPECT_EQ(Count(EventManager::LevelComplete), 0);
     EXPECT_EQ(ActiveScene(), kLevel1) << "a failed level stays for the game-over screen";
     EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+// The same level in a MOBILE build: the shipped content with the demo levels' settings saying MOBILE.
+TEST_F(DemoActTest, OnMobileTheAutopilotClearsTheFirstLevelByTouchAlone) {
+    const std::filesystem::path content = files.path() / "content";
+    std::filesystem::copy(GLOAM_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "assets" / "DemoLevelSettings.json") << R"({"class": "GeneralGameSettings", "GameplayType": "MOBILE"})";
+    HeadlessRunOptions options = LevelOptions(kLevel1, 11);
+    options.contentDir = content.string();
+    options.recordInput = (files.path() / "touches.txt").string();
+    Boot(options);
+    ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelComplete) > 0; }, 200))
+        << "the first level was not cleared by touch in 200 game seconds\n" << output.str();
+    EXPECT_EQ(Count(EventManager::LevelFailed), 0);
+    EXPECT_GT(Count(EventManager::DodgeRollComplete), 0) << "a swipe rolled the hero";
+    EXPECT_EQ(Finish(), 0) << output.str();
+    std::istringstream steps(ReadFile(options.recordInput));
+    int touches = 0;
+    for (std::string line; std::getline(steps, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        EXPECT_NE(line.find("<Touchscreen>"), std::string::npos) << "a step of another device: " << line;
+        ++touches;
+    }
+    EXPECT_GT(touches, 100);
 }
 
 TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceTheActIsCompleted) {

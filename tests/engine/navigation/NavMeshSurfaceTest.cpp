@@ -213,4 +213,33 @@ TEST_F(NavMeshSurfaceTest, AnAgentKeptAcrossLoadsStandsOnTheNextScenesMesh) {
     EXPECT_NEAR(hero.transform().position().y, 1.0f, 0.1f);
 }
 
+// A scene loaded again builds from the same geometry (the mesh's layers are then reused); a scene whose
+// geometry differs in the least gets its own mesh.
+TEST_F(NavMeshSurfaceTest, ASceneLoadedAgainWalksAsBeforeAndChangedGeometryIsNeverTakenForIt) {
+    auto arena = [this](float wallX) {
+        return [this, wallX](engine::Scene&) {
+            Floor(Vector3(0, 0, 0), 20, 20);
+            Wall(Vector3(wallX, 0, 0), Vector3(1, 2, 16));
+            Create("Surface").AddComponent<NavMeshSurface>();
+        };
+    };
+    auto length = [](Vector3 from, Vector3 to) {
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path));
+        float total = 0.0f;
+        for (std::size_t i = 1; i < path.corners().size(); ++i) {
+            total += Vector3::Distance(path.corners()[i - 1], path.corners()[i]);
+        }
+        return total;
+    };
+    LoadScene(1, "Arena", arena(0.0f));
+    const float first = length(Vector3(-5, 0, 0), Vector3(5, 0, 0));
+    LoadScene(1, "Arena", arena(0.0f));
+    EXPECT_FLOAT_EQ(length(Vector3(-5, 0, 0), Vector3(5, 0, 0)), first);
+    EXPECT_FALSE(OnMesh(Vector3(0, 0, 0))) << "the wall is still there";
+    LoadScene(1, "Arena", arena(3.0f));
+    EXPECT_TRUE(OnMesh(Vector3(0, 0, 0))) << "the wall moved away";
+    EXPECT_FALSE(OnMesh(Vector3(3, 0, 0)));
+}
+
 }  // namespace

@@ -66,9 +66,10 @@ TEST_F(TrainingDummyTest, AMummyFailsItsSetUpStandsStillAndCanBeKilled) {
     TestHero& hero = MakeHero(Vector3(0, 0, 1.5f));
     auto& mummy = Spawn<MummyCharacter>("prefabs/Mummy", Vector3(0, 0, 0));
     StepFrames(2);
-    std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("not implemented"), std::string::npos) << errors[0];
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "a mummy in a level is no error of the run";
+    std::vector<std::string> warnings = log.Messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("not implemented"), std::string::npos) << warnings[0];
     log.Clear();
     EXPECT_TRUE(mummy.MachineBroken());
     EXPECT_EQ(mummy.StateMachine.GetCurrentState(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/save/SaveStore.h"
+#include "game/levels/CharacterReachedColliderCondition.h"
+#include "game/levels/LevelEventCollider.h"
 #include "game/levels/ClearSpecificEnemiesCondition.h"
 #include "game/levels/DifficultyScalerConfig.h"
 #include "game/levels/PlayerCharacterDeathCondition.h"
@@ -121,6 +127,47 @@ TEST_F(LevelControllerTest, FailingRaisesLevelFailedOnceAndSilencesTheSuccessCon
     EXPECT_EQ(recorder->Count("LevelFailed"), 1);
     enemy->Kill();
     EXPECT_EQ(recorder->Count("LevelComplete"), 0);
+}
+
+// The level's end as a trigger the hero walks into: whatever enters it is reported, and only the hero counts.
+TEST_F(LevelControllerTest, ALevelWhoseEndIsAnExitCompletesOnceWhenTheHeroWalksIntoItNotWhenAnEnemyDoes) {
+    engine::GameObject* exit = nullptr;
+    LoadLevel([&] {
+        hero = &MakeCharacter<TestHero>("Hero", 20, "Player");
+        hero->gameObject().AddComponent<engine::CapsuleCollider>();
+        enemy = &MakeCharacter<TestEnemy>("Rat", 10, "Enemy");
+        enemy->gameObject().AddComponent<engine::CapsuleCollider>();
+        enemy->transform().SetPosition({0, 0, -10});
+        exit = &Create("LevelEnd");
+        exit->transform().SetPosition({0, 0, 10});
+        auto& trigger = exit->AddComponent<engine::BoxCollider>();
+        trigger.SetIsTrigger(true);
+        trigger.SetSize({4, 3, 2});
+        exit->AddComponent<engine::Rigidbody>();
+        exit->AddComponent<gloam::LevelEventCollider>();
+        auto& reached = Create("ExitReached").AddComponent<gloam::CharacterReachedColliderCondition>();
+        reached.targetColliderObject = exit;
+        reached.objectsAllowedToInteract = {&hero->gameObject()};
+        controller = &AddController();
+        controller->successConditions = {&reached};
+        auto act = engine::DataAsset::Create<gloam::ActConfig>();
+        act->key = "Only";
+        act->levels = {{"Level3", kLevel}};
+        Create("Acts").AddComponent<gloam::ActManager>().actConfigs = {act};
+    });
+    StepFrames(3);
+    enemy->transform().SetPosition({0, 0, 10});
+    StepFrames(3);
+    ASSERT_EQ(recorder->Count("LevelEndColliderReached"), 1) << "the enemy's entry is reported too";
+    EXPECT_EQ(recorder->Count("LevelComplete"), 0);
+    hero->transform().SetPosition({0, 0, 10});
+    StepFrames(3);
+    ASSERT_EQ(recorder->Count("LevelEndColliderReached"), 2);
+    const auto& heard = recorder->heard;
+    auto last = std::find_if(heard.rbegin(), heard.rend(), [](const auto& h) { return h.name == "LevelEndColliderReached"; });
+    EXPECT_EQ(last->param.EventOrigin().Get(), exit);
+    EXPECT_EQ(last->param.EventTarget().Get(), &hero->gameObject());
+    EXPECT_EQ(recorder->Count("LevelComplete"), 1);
 }
 
 TEST_F(LevelControllerTest, AReportFromAStrangerConditionIsAnArgumentError) {
