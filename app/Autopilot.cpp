@@ -10,6 +10,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/rendering/Camera.h"
@@ -17,6 +18,7 @@
 
 namespace gloam {
 
+using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 using Kind = AutopilotSight::Kind;
@@ -31,7 +33,8 @@ constexpr float kBreakableRange = 10.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
 constexpr float kFacingDegrees = 40.0f;
-constexpr float kTouchFacingDegrees = 15.0f;
+constexpr float kTouchFacingDegrees = 17.0f;
+constexpr float kTouchTurnedDegrees = 6.0f;
 constexpr float kCornerReached = 0.4f;
 constexpr float kReplanSeconds = 0.5f;
 constexpr float kStuckSeconds = 1.5f;
@@ -51,6 +54,10 @@ constexpr float kNavSampleDistance = 2.0f;
 // On the joystick the finger rests this far out of its radius; a swipe crosses this share of the screen's width.
 constexpr float kFingerReach = 0.9f;
 constexpr float kSwipeWidths = 0.34f;
+// A press's camera yaw may be this far from the camera's now; a finger rests this many updates (past the
+// joystick's 0.1 s swipe test, short of its 0.2 s hold) before it leans.
+constexpr float kFingerYawDegrees = 15.0f;
+constexpr int kFingerSettleUpdates = 9;
 
 template <class T>
 T& DeviceOf(engine::InputSystem& input) {
@@ -195,7 +202,8 @@ void Autopilot::Strike(const AutopilotSight& sight) {
     Vector3 toTarget = Flat(objective_.position - sight.heroPosition);
     // Turn toward the target with a nudge of the stick, then swing; by touch the hero swings by itself
     // once it stands facing its focus.
-    const float facing = sight.touchPlay ? kTouchFacingDegrees : kFacingDegrees;
+    // A finger already turning the hero turns it on to well within the hero's 20 degrees.
+    const float facing = !sight.touchPlay ? kFacingDegrees : finger_ != 0 ? kTouchTurnedDegrees : kTouchFacingDegrees;
     if (Vector3::Angle(Flat(sight.heroForward), toTarget) > facing) {
         Drive(sight, toTarget.normalized() * 0.5f, Button::None);
         return;
@@ -289,16 +297,24 @@ Vector3 Autopilot::NextCorner(const AutopilotSight& sight, Vector3 target, float
     return corner_ < path_.size() ? path_[corner_] : target;
 }
 
-void Autopilot::Drive(const AutopilotSight& sight, Vector3 direction, Button button) {
-    // The handlers turn the stick by the camera's yaw; turn the wanted direction back by it.
-    float a = sight.cameraYaw * kDegreesToRadians;
+namespace {
+
+// The handlers turn the stick by the camera's yaw; turn the wanted direction back by it.
+Vector2 StickFor(Vector3 direction, float cameraYaw) {
+    float a = cameraYaw * kDegreesToRadians;
     float c = std::cos(a);
     float s = std::sin(a);
-    Vector2 stick(direction.x * c - direction.z * s, direction.x * s + direction.z * c);
+    return {direction.x * c - direction.z * s, direction.x * s + direction.z * c};
+}
+
+}  // namespace
+
+void Autopilot::Drive(const AutopilotSight& sight, Vector3 direction, Button button) {
     if (sight.touchPlay) {
-        DriveTouch(sight, stick, button);
+        DriveTouch(sight, direction, button);
         return;
     }
+    Vector2 stick = StickFor(direction, sight.cameraYaw);
     if (options_.device == Device::Gamepad) {
         DriveGamepad(stick, button);
         return;
@@ -369,13 +385,17 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
 
 // A finger on the joystick walks; lifted, the hero stands and attacks its focus; a swipe across the left of
 // the screen rolls.
-void Autopilot::DriveTouch(const AutopilotSight& sight, Vector2 stick, Button button) {
+void Autopilot::DriveTouch(const AutopilotSight& sight, Vector3 direction, Button button) {
     if (FinishGesture()) return;
+    // The joystick keeps the camera's yaw of the moment it was pressed: after the camera turned, press anew.
+    if (finger_ != 0 && std::abs(Mathf::DeltaAngle(fingerYaw_, sight.cameraYaw)) > kFingerYawDegrees) Lift();
+    const float yaw = finger_ != 0 ? fingerYaw_ : sight.cameraYaw;
+    Vector2 stick = StickFor(direction, yaw);
     if (button == Button::Dodge && stick.sqrMagnitude() > 1e-4f) {
         Lift();
-        Vector2 direction = stick.normalized();
+        Vector2 swipe = StickFor(direction, sight.cameraYaw).normalized();
         Vector2 middle(engine::Screen::width() * 0.25f, engine::Screen::height() * 0.5f);
-        Vector2 half = direction * (kSwipeWidths * engine::Screen::width() * 0.5f);
+        Vector2 half = swipe * (kSwipeWidths * engine::Screen::width() * 0.5f);
         finger_ = nextFinger_++;
         touchscreen_->BeginTouch(finger_, middle - half);
         swipeTo_ = middle + half;
@@ -386,15 +406,23 @@ void Autopilot::DriveTouch(const AutopilotSight& sight, Vector2 stick, Button bu
         Lift();
         return;
     }
-    Vector2 at = sight.stickCentre + stick * (sight.stickRadius * kFingerReach);
-    at = Vector2(std::round(at.x), std::round(at.y));
+    // The joystick centres itself on the finger and first tells a swipe from a move: the finger rests where
+    // it landed until then, and only then leans the way to go.
     if (finger_ == 0) {
         finger_ = nextFinger_++;
-        touchscreen_->BeginTouch(finger_, at);
+        fingerYaw_ = sight.cameraYaw;
+        fingerFrom_ = Vector2(std::round(sight.stickCentre.x), std::round(sight.stickCentre.y));
+        fingerReach_ = sight.stickRadius * kFingerReach;
+        fingerAt_ = fingerFrom_;
+        settleIn_ = kFingerSettleUpdates;
+        touchscreen_->BeginTouch(finger_, fingerFrom_);
         gesture_ = Gesture::Walk;
-    } else if (at.x != fingerAt_.x || at.y != fingerAt_.y) {
-        touchscreen_->MoveTouch(finger_, at);
+        return;
     }
+    if (--settleIn_ > 0) return;
+    Vector2 at = fingerFrom_ + stick * fingerReach_;
+    at = Vector2(std::round(at.x), std::round(at.y));
+    if (at.x != fingerAt_.x || at.y != fingerAt_.y) touchscreen_->MoveTouch(finger_, at);
     fingerAt_ = at;
 }
 

@@ -77,7 +77,7 @@ private:
     void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     void DriveGamepad(engine::Vector2 stick, Button button);
     void DriveKeyboard(engine::Vector2 stick, Button button);
-    void DriveTouch(const AutopilotSight& sight, engine::Vector2 stick, Button button);
+    void DriveTouch(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     // Touch gestures that take more than one update: a swipe moves the finger far and lifts it, a tap lifts it.
     bool FinishGesture();
     void Tap(engine::Vector2 at);
@@ -95,7 +95,11 @@ private:
     enum class Gesture { None, Walk, Swipe, Tap };
     int finger_ = 0;
     int nextFinger_ = 1;
+    engine::Vector2 fingerFrom_;
     engine::Vector2 fingerAt_;
+    float fingerReach_ = 0.0f;
+    float fingerYaw_ = 0.0f;
+    int settleIn_ = 0;
     engine::Vector2 swipeTo_;
     Gesture gesture_ = Gesture::None;
 
