@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "PlaySession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Cursor.h"
@@ -88,6 +89,8 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
     engine::Application app(AppOptions(options));
     engine::Screen::SetResolution(window->width(), window->height());
     if (auto failed = BootGame(app, options, out)) return *failed;
+    // The window build plays the mix; without a sound card it plays on silently.
+    app.GetService<engine::AudioSystem>().OpenDevice();
     engine::DeviceFeed feed(app.GetService<engine::InputSystem>());
     std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::CanvasRenderer> ui;

@@ -4,11 +4,13 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Bullet REQUIRED)
-# The window, real input devices and screenshots.
+# The window, real input devices, the audio device and screenshots; sound files (WAV, Ogg Vorbis) are decoded by
+# libsndfile.
 find_package(SDL2 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 
 # Recast/Detour ship no CMake config on Debian.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

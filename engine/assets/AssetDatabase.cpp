@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/AudioClipReader.h"
 #include "engine/assets/DataError.h"
 #include "engine/assets/HierarchyBuilder.h"
 #include "engine/assets/JsonContext.h"
@@ -255,6 +256,32 @@ RectOffset AssetDatabase::ReadSpriteBorder(const std::string& path, Vector2 size
         throw fail(fmt::format("it is larger than the {}x{} picture", size.x, size.y));
     }
     return border;
+}
+
+std::shared_ptr<const AudioClip> AssetDatabase::LoadAudioClip(std::string_view path) {
+    std::string key = NormalPath(path);
+    if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+    if (auto it = broken_.find(key); it != broken_.end()) {
+        throw DataError(fmt::format("sound '{}' cannot be loaded: {}", key, it->second));
+    }
+    auto extension = std::find_if(std::begin(kSoundExtensions), std::end(kSoundExtensions),
+                                  [&](std::string_view candidate) { return HasFile(key, candidate); });
+    if (extension == std::end(kSoundExtensions)) {
+        throw DataError(fmt::format("no sound '{}' ({}.wav or {}.ogg not found)", key, key, key));
+    }
+    std::string fileName = key + std::string(*extension);
+    try {
+        AudioClip clip = AudioClipReader::Read(root_ / fileName, fileName);
+        clip.name = StemOf(key);
+        clip.path = key;
+        auto shared = std::make_shared<const AudioClip>(std::move(clip));
+        clips_[key] = shared;
+        return shared;
+    } catch (const DataError& e) {
+        broken_[key] = e.what();
+        report_.Add({fileName, "", "", e.what()});
+        throw DataError(fmt::format("sound '{}' cannot be loaded: {}", key, e.what()));
+    }
 }
 
 bool AssetDatabase::HasFile(std::string_view path, std::string_view extension) const {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/assets/DataReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,10 @@ public:
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
     // A texture from its picture (content/<path>.png), loaded once and shared; DataError as for sprites.
     std::shared_ptr<const Texture2D> LoadTexture(std::string_view path);
+    // A sound clip from its file (content/<path>.wav or .ogg), named after the file, decoded once and shared.
+    // DataError naming the file when there is none or it cannot be decoded.
+    std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
+    static constexpr std::string_view kSoundExtensions[] = {".wav", ".ogg"};
     // Whether the content has a file for `path` with this extension (".json", ".png").
     bool HasFile(std::string_view path, std::string_view extension) const;
 
@@ -86,6 +91,7 @@ private:
     std::unordered_set<std::string> prefabsInProgress_;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
     std::unordered_map<std::string, std::shared_ptr<const Texture2D>> textures_;
+    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 
 }  // namespace engine

@@ -54,6 +54,11 @@ public:
         for (const std::string& path : FilesUnder(assets_.contentRoot(), "resources", ".json")) {
             Check(path, [&] { CheckResource(path); });
         }
+        for (std::string_view extension : AssetDatabase::kSoundExtensions) {
+            for (const std::string& path : FilesUnder(assets_.contentRoot(), "resources", std::string(extension).c_str())) {
+                Check(path, [&] { assets_.LoadAudioClip(path); });
+            }
+        }
         report.SetLogEach(true);
         return report;
     }

@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -14,6 +16,11 @@ bool Resources::Exists(const std::string& path, std::string_view extension) cons
     } catch (const DataError&) {
         return false;
     }
+}
+
+bool Resources::HasSound(const std::string& path) const {
+    return std::any_of(std::begin(AssetDatabase::kSoundExtensions), std::end(AssetDatabase::kSoundExtensions),
+                       [&](std::string_view extension) { return Exists(path, extension); });
 }
 
 void Resources::LogFailure(const char* message) { Log::Error(message); }

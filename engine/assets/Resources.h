@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 // What the game loads by path at run time ("UI/PauseScreenPC", "UpgradeIcons/fire"), from content/resources/:
 // prefabs (T = GameObject, or the class of a component on the prefab's root), data assets (T derived from
-// DataAsset) and sprites (T = Sprite, from a .png). A missing resource, or one of another type, is none; a
+// DataAsset), sprites (T = Sprite, from a .png) and sound clips (T = AudioClip, from a .wav or .ogg). A missing resource, or one of another type, is none; a
 // broken file is reported (and logged) by the asset database and is none too.
 class Resources : public FrameSystem {
 public:
@@ -44,9 +45,12 @@ private:
             return std::dynamic_pointer_cast<T>(Guarded(path, ".json", [&] { return assets_.LoadAsset(Full(path)); }));
         } else if constexpr (std::is_same_v<T, Sprite>) {
             return Guarded(path, ".png", [&] { return assets_.LoadSprite(Full(path)); });
+        } else if constexpr (std::is_same_v<T, AudioClip>) {
+            if (!HasSound(path)) return {};
+            return Loaded([&] { return assets_.LoadAudioClip(Full(path)); });
         } else {
             static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>,
-                          "resources are prefabs, data assets or sprites");
+                          "resources are prefabs, data assets, sprites or sound clips");
             GameObject* root = Guarded(path, ".json", [&] { return &assets_.LoadPrefab(Full(path)); });
             if constexpr (std::is_same_v<T, GameObject>) {
                 return Ref<GameObject>(root);
@@ -60,6 +64,11 @@ private:
     template <class F>
     auto Guarded(const std::string& path, std::string_view extension, F&& load) -> decltype(load()) {
         if (!Exists(path, extension)) return {};
+        return Loaded(std::forward<F>(load));
+    }
+
+    template <class F>
+    static auto Loaded(F&& load) -> decltype(load()) {
         try {
             return load();
         } catch (const DataError& e) {
@@ -70,6 +79,7 @@ private:
 
     static std::string Full(const std::string& path) { return "resources/" + path; }
     bool Exists(const std::string& path, std::string_view extension) const;
+    bool HasSound(const std::string& path) const;
     static void LogFailure(const char* message);
     void Queue(std::function<void(Resources&)> load);
     void OnFrame() override;

@@ -396,6 +396,14 @@ std::shared_ptr<const Texture2D> ReadTexture(const nlohmann::json& in, JsonConte
     return assets->LoadTexture(in.get_ref<const std::string&>());
 }
 
+std::shared_ptr<const AudioClip> ReadAudioClip(const nlohmann::json& in, JsonContext& context) {
+    if (in.is_null()) return nullptr;
+    if (!in.is_string()) ThrowExpected("a sound path or null", in);
+    AssetDatabase* assets = context.Assets();
+    if (assets == nullptr) throw DataError("sounds cannot be loaded here: no application is running");
+    return assets->LoadAudioClip(in.get_ref<const std::string&>());
+}
+
 void ThrowWrongAsset(const DataAsset& asset, const std::type_info& expected) {
     throw DataError(fmt::format("{} is not a {}", asset.DebugName(), DemangledName(expected)));
 }

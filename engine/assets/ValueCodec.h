@@ -19,6 +19,7 @@
 #include "engine/assets/EnumDescription.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonContext.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,8 @@
 //                                                 is read too); a run-time copy by value with its "class"
 //   std::shared_ptr<const Sprite or Texture2D>    a picture by content path ("resources/ui/panel", the file is its
 //                                                 .png), or null
+//   std::shared_ptr<const AudioClip>              a sound file by content path ("resources/sounds/hit", the file
+//                                                 is its .wav or .ogg), or null
 //   Ref<GameObject or component>                  an object id (JsonContext::objects), a prefab path
 //                                                 ("prefabs/Bullet") for a template, or null
 namespace engine::detail {
@@ -174,13 +177,16 @@ void WriteAsset(const DataAsset* asset, nlohmann::json& out, JsonContext& contex
 std::shared_ptr<DataAsset> ReadAsset(const nlohmann::json& in, JsonContext& context);
 std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& in, JsonContext& context);
 std::shared_ptr<const Texture2D> ReadTexture(const nlohmann::json& in, JsonContext& context);
+std::shared_ptr<const AudioClip> ReadAudioClip(const nlohmann::json& in, JsonContext& context);
 template <class U>
 inline constexpr bool IsSprite = std::is_same_v<std::remove_const_t<U>, Sprite>;
 template <class U>
 inline constexpr bool IsTexture = std::is_same_v<std::remove_const_t<U>, Texture2D>;
+template <class U>
+inline constexpr bool IsAudioClip = std::is_same_v<std::remove_const_t<U>, AudioClip>;
 // Files shared read-only and named by their content path.
 template <class U>
-inline constexpr bool IsContentFile = IsSprite<U> || IsTexture<U>;
+inline constexpr bool IsContentFile = IsSprite<U> || IsTexture<U> || IsAudioClip<U>;
 // The path of a file made from content; null for one made at run time (it has no file to name).
 void WriteContentPath(const std::string* path, nlohmann::json& out);
 [[noreturn]] void ThrowWrongAsset(const DataAsset& asset, const std::type_info& expected);
@@ -366,6 +372,8 @@ void ReadValue(const nlohmann::json& in, V& value, JsonContext& context) {
             value = ReadSprite(in, context);
         } else if constexpr (IsTexture<U>) {
             value = ReadTexture(in, context);
+        } else if constexpr (IsAudioClip<U>) {
+            value = ReadAudioClip(in, context);
         } else if constexpr (std::is_base_of_v<DataAsset, U>) {
             std::shared_ptr<DataAsset> asset = ReadAsset(in, context);
             value = std::dynamic_pointer_cast<U>(asset);

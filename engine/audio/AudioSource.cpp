@@ -1,9 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Reflection.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -22,16 +24,16 @@ void AudioSource::Play() { PlayDelayed(0.0f); }
 
 void AudioSource::PlayDelayed(float delaySeconds) {
     if (!isActiveAndEnabled() || clip_ == nullptr) return;
-    time_ = 0.0f;
-    delayLeft_ = std::isfinite(delaySeconds) && delaySeconds > 0.0f ? delaySeconds : 0.0f;
-    state_ = delayLeft_ > 0.0f ? State::Delayed : State::Playing;
+    time_ = 0.0;
+    delayLeft_ = std::isfinite(delaySeconds) && delaySeconds > 0.0f ? delaySeconds : 0.0;
+    state_ = delayLeft_ > 0.0 ? State::Delayed : State::Playing;
     startFrame_ = Time::frameCount();
 }
 
 void AudioSource::Stop() {
     state_ = State::Stopped;
-    time_ = 0.0f;
-    delayLeft_ = 0.0f;
+    time_ = 0.0;
+    delayLeft_ = 0.0;
 }
 
 void AudioSource::Pause() {
@@ -45,8 +47,14 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::SetTime(float seconds) {
-    float length = clip_ ? clip_->length : 0.0f;
-    time_ = std::isfinite(seconds) ? Mathf::Clamp(seconds, 0.0f, length) : 0.0f;
+    time_ = std::isfinite(seconds) ? std::clamp(static_cast<double>(seconds), 0.0, Duration()) : 0.0;
+}
+
+double AudioSource::Duration() const {
+    if (clip_ == nullptr) return 0.0;
+    // A clip with samples lasts exactly its frames; `length` is that rounded to a float.
+    if (clip_->frames() > 0 && clip_->frequency > 0) return static_cast<double>(clip_->frames()) / clip_->frequency;
+    return clip_->length;
 }
 
 void AudioSource::OnEnable() {
@@ -59,28 +67,44 @@ void AudioSource::OnDisable() {
     if (auto* system = Application::Current().FindService<AudioSystem>()) system->Remove(*this);
 }
 
-void AudioSource::Advance(float realSeconds) {
+void AudioSource::Advance(double realSeconds) {
     // Playback begins with the frame after the one that started it.
     if (startFrame_ == Time::frameCount() || !isPlaying()) return;
-    float elapsed = realSeconds;
+    double elapsed = realSeconds;
     if (state_ == State::Delayed) {
         delayLeft_ -= elapsed;
-        if (delayLeft_ > 0.0f) return;
+        if (delayLeft_ > 0.0) return;
         elapsed = -delayLeft_;
-        delayLeft_ = 0.0f;
+        delayLeft_ = 0.0;
         state_ = State::Playing;
     }
-    const float length = clip_ ? clip_->length : 0.0f;
-    time_ += elapsed * std::fabs(pitch);
+    const double length = Duration();
+    time_ += elapsed * std::fabs(static_cast<double>(pitch));
     if (time_ < length) return;
-    if (loop && length > 0.0f) {
+    if (loop && length > 0.0) {
         time_ = std::fmod(time_, length);
         return;
     }
     Stop();
 }
 
-// The clip is a resource, set in code until resources by path exist.
+void AudioSource::Render(std::span<float> stereo, int sampleRate, float gain) const {
+    // Playback begins with the frame after the one that started it, as Advance does.
+    if (!isPlaying() || startFrame_ == Time::frameCount() || mute || clip_ == nullptr || sampleRate <= 0) return;
+    const AudioClip& clip = *clip_;
+    const std::size_t frames = clip.frames();
+    if (frames == 0 || clip.frequency <= 0) return;
+    const double step = std::fabs(static_cast<double>(pitch)) * clip.frequency / sampleRate;
+    if (step == 0.0) return;
+    const std::size_t outFrames = stereo.size() / 2;
+    std::size_t first = 0;
+    if (state_ == State::Delayed) {
+        first = std::min(outFrames, static_cast<std::size_t>(std::lround(delayLeft_ * sampleRate)));
+    }
+    AudioVoice voice{clip, volume_ * gain, loop};
+    voice.Mix(stereo.subspan(first * 2), time_ * clip.frequency, step);
+}
+
 void AudioSource::Reflect(Fields<AudioSource>& fields) {
     fields.Base<Behaviour>();
     fields.Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
@@ -88,6 +112,8 @@ void AudioSource::Reflect(Fields<AudioSource>& fields) {
     fields.Field("loop", &AudioSource::loop);
     fields.Field("mute", &AudioSource::mute);
     fields.Field("playOnAwake", &AudioSource::playOnAwake);
+    fields.Field("bus", &AudioSource::bus);
+    fields.Property("clip", &AudioSource::clip, &AudioSource::SetClip);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "engine/audio/AudioBus.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
@@ -10,8 +12,9 @@ namespace engine {
 template <class T>
 class Fields;
 
-// Plays one clip. Headless, nothing is heard: playback is a position that advances with real frame time
-// (times the pitch) and stops at the clip's end unless looping. Switching the source off stops it.
+// Plays one clip. Playback is a position that advances with real frame time (times the pitch) and stops at
+// the clip's end unless looping; the engine's mixer reads the clip's samples from that position on.
+// Switching the source off stops it.
 class AudioSource final : public Behaviour {
 public:
     float volume() const { return volume_; }
@@ -22,6 +25,7 @@ public:
     bool mute = false;
     // Off unless asked for: sources made at run time must not start by being switched on.
     bool playOnAwake = false;
+    AudioBus bus = AudioBus::Effects;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     // Changing the clip stops what is playing.
@@ -36,14 +40,17 @@ public:
     // True from Play (or PlayDelayed) until the clip ends or it is stopped; false while paused.
     bool isPlaying() const { return state_ == State::Playing || state_ == State::Delayed; }
     // Seconds into the clip.
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(time_); }
     void SetTime(float seconds);
 
     void OnEnable() override;
     void OnDisable() override;
 
     // Engine side: one frame of playback.
-    void Advance(float realSeconds);
+    void Advance(double realSeconds);
+    // Engine side: adds what the source plays next, from its current position, to `stereo` (interleaved
+    // left, right frames at `sampleRate`), scaled by its volume and `gain`. Changes nothing.
+    void Render(std::span<float> stereo, int sampleRate, float gain) const;
 
     static void Reflect(Fields<AudioSource>& fields);
 
@@ -54,8 +61,11 @@ private:
     float volume_ = 1.0f;
     State state_ = State::Stopped;
     State pausedFrom_ = State::Stopped;
-    float time_ = 0.0f;
-    float delayLeft_ = 0.0f;
+    // Seconds, kept in double so that a position read back in samples stays on whole samples.
+    double Duration() const;
+
+    double time_ = 0.0;
+    double delayLeft_ = 0.0;
     int startFrame_ = -1;
 };
 

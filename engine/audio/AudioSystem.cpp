@@ -1,13 +1,21 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 AudioSystem::AudioSystem(Application& app) : FrameSystem(app, ScheduledSlot("AudioSystem")) {}
+
+AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Add(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
@@ -15,9 +23,29 @@ void AudioSystem::Add(AudioSource& source) {
 
 void AudioSystem::Remove(AudioSource& source) { std::erase(sources_, &source); }
 
+bool AudioSystem::OpenDevice() {
+    if (device_ != nullptr) return true;
+    try {
+        device_ = std::make_unique<AudioDevice>(mixer_.sampleRate());
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Warning(fmt::format("Sound is off: {}", error.what()));
+        return false;
+    }
+}
+
+void AudioSystem::CloseDevice() { device_.reset(); }
+
 void AudioSystem::OnFrame() {
-    const float seconds = Time::unscaledDeltaTime();
+    pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * mixer_.sampleRate();
+    const double frames = std::floor(pendingFrames_);
+    pendingFrames_ -= frames;
+    mix_.resize(static_cast<std::size_t>(frames) * 2);
+    mixer_.Mix(sources_, mix_);
+    // Sources move on by exactly what was mixed, so the next mix starts where this one ended.
+    const double seconds = frames / mixer_.sampleRate();
     for (AudioSource* source : sources_) source->Advance(seconds);
+    if (device_ != nullptr) device_->Queue(mix_);
 }
 
 }  // namespace engine

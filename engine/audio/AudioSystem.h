@@ -1,26 +1,48 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameSystem.h"
 
 namespace engine {
 
+class AudioDevice;
 class AudioSource;
 
-// Advances every enabled audio source once per frame, after Update.
+// Once per frame, after Update: mixes every enabled audio source for the frame's real time, then advances
+// them. The mix goes to the audio device when one is open; headless runs open none and mix all the same.
 class AudioSystem final : public FrameSystem {
 public:
     explicit AudioSystem(Application& app);
+    ~AudioSystem() override;
 
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
     std::size_t sourceCount() const { return sources_.size(); }
 
+    AudioMixer& mixer() { return mixer_; }
+    // The last frame's mix: interleaved stereo at the mixer's rate.
+    std::span<const float> lastMix() const { return mix_; }
+
+    // For a windowed run: plays the mix on the sound card from now on. False (with a warning) when none can
+    // be opened; the game then plays on silently.
+    bool OpenDevice();
+    void CloseDevice();
+    bool deviceOpen() const { return device_ != nullptr; }
+    const AudioDevice* device() const { return device_.get(); }
+
 private:
     void OnFrame() override;
 
     std::vector<AudioSource*> sources_;
+    AudioMixer mixer_;
+    std::vector<float> mix_;
+    // The part of a sample frame that a frame's time did not fill, carried into the next frame.
+    double pendingFrames_ = 0.0;
+    std::unique_ptr<AudioDevice> device_;
 };
 
 }  // namespace engine

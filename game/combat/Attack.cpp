@@ -48,7 +48,6 @@ void Attack::Tracking::Reflect(engine::Fields<Tracking>& fields) {
     fields.Field("TrackingTarget", &Tracking::TrackingTarget);
 }
 
-// The sound lists have no data-file form yet.
 void Attack::Reflect(engine::Fields<Attack>& fields) {
     fields.Base<engine::Behaviour>();
     fields.Field("disarmed", &Attack::disarmed);
@@ -58,6 +57,7 @@ void Attack::Reflect(engine::Fields<Attack>& fields) {
     fields.Field("pushbackForceFactor", &Attack::pushbackForceFactor);
     fields.Field("pushbackTimeFactor", &Attack::pushbackTimeFactor);
     fields.Field("armorPiercing", &Attack::armorPiercing);
+    fields.Field("onAttackSFX", &Attack::onAttackSFX);
 }
 
 }  // namespace gloam

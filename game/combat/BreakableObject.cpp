@@ -56,13 +56,13 @@ void BreakableObject::Raise(std::string_view eventName) {
     EventManager::TriggerEvent(eventName, EventParam(gameObject(), nullptr));
 }
 
-// The sound list has no data-file form yet.
 void BreakableObject::Reflect(engine::Fields<BreakableObject>& fields) {
     fields.Base<engine::Behaviour>();
     fields.Field("hitPoints", &BreakableObject::hitPoints);
     fields.Field("armorPoints", &BreakableObject::armorPoints);
     fields.Field("TargetableByPlayer", &BreakableObject::TargetableByPlayer);
     fields.Field("targetableBy", &BreakableObject::targetableBy);
+    fields.Field("onBreakSFX", &BreakableObject::onBreakSFX);
 }
 
 }  // namespace gloam

@@ -239,6 +239,8 @@ void Character::Reflect(engine::Fields<Character>& fields) {
     fields.Field("damageResistanceTable", &Character::damageResistanceTable);
     fields.Field("inCombatDuration", &Character::inCombatDuration);
     fields.Field("deathFadeDelay", &Character::deathFadeDelay);
+    fields.Field("onHitSFX", &Character::onHitSFX);
+    fields.Field("onDeathSFX", &Character::onDeathSFX);
 }
 
 }  // namespace gloam

@@ -39,9 +39,9 @@ engine::Routine DamageParabolicProjectile::ProcessHit(engine::Ref<engine::GameOb
     co_return;
 }
 
-// The sound list has no data-file form yet.
 void DamageParabolicProjectile::Reflect(engine::Fields<DamageParabolicProjectile>& fields) {
     fields.Base<ArcGroundTargetProjectile>();
+    fields.Field("onImpactSFX", &DamageParabolicProjectile::onImpactSFX);
 }
 
 }  // namespace gloam

@@ -87,6 +87,7 @@ void Shield::Reflect(engine::Fields<Shield>& fields) {
     fields.Field("maxShieldUpDurationAfterHit", &Shield::maxShieldUpDurationAfterHit);
     fields.Field("maxShieldUpDurationAfterFocus", &Shield::maxShieldUpDurationAfterFocus);
     fields.Field("shieldUpOnFocus", &Shield::shieldUpOnFocus);
+    fields.Field("onHitSFX", &Shield::onHitSFX);
 }
 
 }  // namespace gloam

@@ -8,8 +8,8 @@
 
 namespace gloam {
 
-// The player's sound and music switches, kept in the default save file. Music itself listens to
-// OnMusicToggled; one-shot sounds listen to OnSoundToggled.
+// The player's sound and music switches, kept in the default save file. Each silences its bus of the mix at
+// once (effects, music); the music itself listens to OnMusicToggled, one-shot sounds to OnSoundToggled.
 class AudioSettings final : public MonoSingleton<AudioSettings> {
 public:
     static constexpr std::string_view SoundEnabledKey = "SOUND_ENABLED";
@@ -32,6 +32,7 @@ public:
     static void Reflect(engine::Fields<AudioSettings>& fields);
 
 private:
+    void ApplyToMix() const;
     static void Save(std::string_view key, bool on);
 
     bool soundOn_ = true;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/save/SaveStore.h"
 #include "game/foundation/AudioClipPlayer.h"
@@ -18,6 +21,23 @@ using Clip = AudioClipPlayer::Clip;
 
 Clip MakeClip(std::string name, float length = 0.5f) {
     return std::make_shared<engine::AudioClip>(engine::AudioClip{std::move(name), length});
+}
+
+// A clip that sounds: `seconds` of one level at the mixer's rate.
+Clip Tone(float level, float seconds = 0.5f) {
+    auto clip = std::make_shared<engine::AudioClip>("tone", seconds);
+    clip->frequency = engine::AudioMixer::kDefaultSampleRate;
+    clip->samples.assign(static_cast<std::size_t>(seconds * clip->frequency), level);
+    return clip;
+}
+
+// The loudest sample of the last frame's mix.
+float Loudest() {
+    float loudest = 0;
+    for (float sample : engine::Application::Current().GetService<engine::AudioSystem>().lastMix()) {
+        loudest = std::max(loudest, std::fabs(sample));
+    }
+    return loudest;
 }
 
 class SoundTest : public gloam::testing::SceneFixture {
@@ -143,6 +163,55 @@ TEST_F(SoundTest, SwitchingSoundOffLetsPlayingSoundsEndAndDropsNewOnes) {
     settings->ToggleSound();
     player->Play(hit);
     EXPECT_EQ(Playing(), 1);
+}
+
+// The switches act on the mix at once: what plays runs on, unheard.
+TEST_F(SoundTest, TheSwitchesSilenceEffectsAndMusicAtOnce) {
+    MakeAudio();
+    player->Play(Tone(0.25f));
+    auto& music = Create("Music").AddComponent<engine::AudioSource>();
+    music.bus = engine::AudioBus::Music;
+    music.loop = true;
+    music.SetClip(Tone(0.125f));
+    music.Play();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Loudest(), 0.375f);
+    settings->ToggleSound();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Loudest(), 0.125f);
+    EXPECT_EQ(Playing(), 1);
+    settings->ToggleMusic();
+    StepFrames(1);
+    EXPECT_EQ(Loudest(), 0.0f);
+    settings->ToggleSound();
+    settings->ToggleMusic();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Loudest(), 0.375f);
+
+    store().Save(AudioSettings::SoundEnabledKey, false);
+    LoadScene(3, "Next", [](engine::Scene&) {
+        engine::GameObject::Create("Audio").AddComponent<AudioSettings>();
+        engine::GameObject::Create("AudioClipPlayer").AddComponent<AudioClipPlayer>();
+        auto& tune = engine::GameObject::Create("Music").AddComponent<engine::AudioSource>();
+        tune.SetClip(Tone(0.125f));
+        tune.playOnAwake = true;
+        tune.bus = engine::AudioBus::Music;
+        auto& hum = engine::GameObject::Create("Hum").AddComponent<engine::AudioSource>();
+        hum.SetClip(Tone(0.25f));
+        hum.playOnAwake = true;
+    });
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Loudest(), 0.125f) << "effects start silenced when sound was saved off";
+}
+
+TEST_F(SoundTest, ThreeCopiesOfALoudClipInOneFrameStayWithinOne) {
+    MakeAudio();
+    Clip loud = Tone(0.9f);
+    for (int i = 0; i < 5; ++i) player->Play(loud);
+    StepFrames(1);
+    EXPECT_EQ(Playing(), 3);
+    EXPECT_GT(Loudest(), 0.9f);
+    EXPECT_LE(Loudest(), 1.0f);
 }
 
 TEST_F(SoundTest, SwitchesDefaultToOnAndPersistAcrossScenes) {
