@@ -24,6 +24,11 @@ private:
     void MixDirect(std::span<float> stereo, std::size_t frame) const;
     // Any other step: linear interpolation between neighbouring frames.
     void MixResampled(std::span<float> stereo, double position, double step) const;
+    // `count` frames that all lie before the clip's last frame; returns the position after them.
+    template <std::size_t Channels>
+    double Interpolate(float* out, std::size_t count, double position, double step) const;
+    // One frame read between the clip's last frame and what follows it.
+    void MixLastFrame(float* out, double position) const;
 };
 
 }  // namespace engine

@@ -155,6 +155,22 @@ TEST_F(AudioMixTest, PitchResamplesTwoPlaysAnOctaveUpInHalfTheTime) {
     }
 }
 
+// An authored pitch may be anything: the mix stays finite and within one.
+TEST_F(AudioMixTest, AnEndlessOrUndefinedPitchMixesNothingWild) {
+    for (float pitch : {INFINITY, NAN, 1e30f, 1e-30f}) {
+        SCOPED_TRACE(pitch);
+        AudioSource& source = Speaker(Ramp(100));
+        source.loop = true;
+        source.pitch = pitch;
+        source.Play();
+        std::vector<float> stream = Record(3);
+        EXPECT_TRUE(std::all_of(stream.begin(), stream.end(),
+                                [](float s) { return std::isfinite(s) && std::fabs(s) <= 1; }));
+        engine::Object::Destroy(source.gameObject());
+        StepFrames(1);
+    }
+}
+
 TEST_F(AudioMixTest, ALoopingClipWrapsWithoutAGap) {
     constexpr std::size_t kClipFrames = 1000;  // not a whole number of frames' mixes
     for (float pitch : {1.0f, 2.0f}) {
