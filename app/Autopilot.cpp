@@ -33,6 +33,14 @@ constexpr float kBreakableRange = 10.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
 constexpr float kFacingDegrees = 40.0f;
+// The gun reaches 12 m; enemies between the sword's reach and this are shot at, as they come or stand.
+constexpr float kShootRange = 9.0f;
+constexpr float kShootFacingDegrees = 12.0f;
+constexpr float kShootSeconds = 4.0f;
+// Hurt this much, the hero goes for the pickups it sees before the enemies that are not on it.
+constexpr float kHurtHealth = 0.6f;
+constexpr float kHurtPickupRange = 25.0f;
+constexpr float kCloseRange = 3.0f;
 constexpr float kTouchFacingDegrees = 17.0f;
 constexpr float kTouchTurnedDegrees = 6.0f;
 constexpr float kCornerReached = 0.4f;
@@ -176,6 +184,7 @@ void Autopilot::Play(const AutopilotSight& sight) {
         Strike(sight);
         return;
     }
+    if (objective_.kind == Kind::Enemy && Shoot(sight, distance)) return;
     Approach(sight, objective_.position, frame);
 }
 
@@ -185,8 +194,11 @@ Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     auto pick = [](const AutopilotSight::Thing* thing) {
         return thing ? Objective{thing->kind, thing->object, thing->position, true} : Objective{};
     };
-    if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
+    if (sight.heroHealth < kHurtHealth && sight.Nearest(Kind::Enemy, kCloseRange) == nullptr) {
+        if (const auto* pickup = sight.Nearest(Kind::Pickup, kHurtPickupRange)) return pick(pickup);
+    }
+    if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
     if (const auto* pickup = sight.Nearest(Kind::Pickup, kPickupRange)) return pick(pickup);
     if (const auto* breakable = sight.Nearest(Kind::Breakable, kBreakableRange)) return pick(breakable);
     if (const auto* waypoint = sight.Nearest({Kind::Checkpoint, Kind::Encounter}, INFINITY)) return pick(waypoint);
@@ -214,6 +226,26 @@ void Autopilot::Strike(const AutopilotSight& sight) {
     }
     strikeIn_ = 0.05f + 0.1f * random_.Value();
     Drive(sight, Vector3::zero(), Button::Melee);
+}
+
+// Stands and fires at an enemy in reach that nothing stands between, turning to it first.
+bool Autopilot::Shoot(const AutopilotSight& sight, float distance) {
+    // A target the shots do not seem to tell on is fought with the sword instead, as a player would.
+    if (shootingAt_.Get() != objective_.object.Get()) {
+        shootingAt_ = objective_.object;
+        shootingFor_ = 0.0f;
+    }
+    if (options_.passive || distance > kShootRange || shootingFor_ > kShootSeconds) return false;
+    shootingFor_ += engine::Time::deltaTime();
+    engine::NavMeshHit blocked;
+    if (engine::NavMesh::Raycast(sight.heroPosition, objective_.position, blocked, engine::NavMesh::AllAreas)) return false;
+    Vector3 toTarget = Flat(objective_.position - sight.heroPosition);
+    if (Vector3::Angle(Flat(sight.heroForward), toTarget) > kShootFacingDegrees) {
+        Drive(sight, toTarget.normalized() * 0.3f, Button::None);
+        return true;
+    }
+    Drive(sight, Vector3::zero(), Button::Ranged);
+    return true;
 }
 
 // Hurt and crowded: roll away from the nearest enemy now and then.
@@ -336,12 +368,14 @@ void Autopilot::DriveGamepad(Vector2 stick, Button button) {
     auto control = [](Button which) -> const char* {
         switch (which) {
             case Button::Melee: return "buttonEast";
+            case Button::Ranged: return "buttonSouth";
             case Button::Dodge: return "rightShoulder";
             case Button::Submit: return "buttonSouth";
             default: return nullptr;
         }
     };
-    // A press lasts one update; the release comes with the next one.
+    // A press lasts one update and the release comes with the next one; the gun is held while it fires.
+    if (button == Button::Ranged && held_ == Button::Ranged) return;
     if (held_ == Button::Right) gamepad_->SetDpad(Vector2(0.0f, 0.0f));
     if (const char* name = control(held_)) gamepad_->Release(name);
     if (button == Button::Right) gamepad_->SetDpad(Vector2(1.0f, 0.0f));
@@ -368,16 +402,19 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
     stick_ = stick;
     auto release = [&](Button which) {
         if (which == Button::Melee) mouse_->Release("leftButton");
+        if (which == Button::Ranged) mouse_->Release("rightButton");
         if (which == Button::Dodge) keyboard_->Release("space");
         if (which == Button::Submit) keyboard_->Release("enter");
         if (which == Button::Right) keyboard_->Release("rightArrow");
     };
     auto press = [&](Button which) {
         if (which == Button::Melee) mouse_->Press("leftButton");
+        if (which == Button::Ranged) mouse_->Press("rightButton");
         if (which == Button::Dodge) keyboard_->Press("space");
         if (which == Button::Submit) keyboard_->Press("enter");
         if (which == Button::Right) keyboard_->Press("rightArrow");
     };
+    if (button == Button::Ranged && held_ == Button::Ranged) return;
     release(held_);
     press(button);
     held_ = button;

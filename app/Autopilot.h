@@ -69,11 +69,13 @@ private:
     Objective Choose(const AutopilotSight& sight) const;
     void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     void Strike(const AutopilotSight& sight);
+    // Whether it shoots at the objective this update: an enemy in the gun's reach with a clear line to it.
+    bool Shoot(const AutopilotSight& sight, float distance);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
-    enum class Button { None, Melee, Dodge, Submit, Right };
+    enum class Button { None, Melee, Ranged, Dodge, Submit, Right };
     void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     void DriveGamepad(engine::Vector2 stick, Button button);
     void DriveKeyboard(engine::Vector2 stick, Button button);
@@ -111,6 +113,9 @@ private:
     std::size_t corner_ = 0;
     float replanIn_ = 0.0f;
     float strikeIn_ = 0.0f;
+    // The target being shot at and for how long.
+    engine::Ref<engine::GameObject> shootingAt_;
+    float shootingFor_ = 0.0f;
     float dodgeIn_ = 0.0f;
     // Stuck: how long the hero has been meant to walk without getting anywhere, and a detour's direction.
     float stuckFor_ = 0.0f;

@@ -27,8 +27,9 @@ TEST_F(DemoActTest, TheAutopilotClearsTheFirstLevelOnceAndTheNextStartsWithTheHe
     };
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelComplete) > 0; }, 150))
         << "the first level was not cleared in 150 game seconds\n" << output.str();
-    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 7)
-        << "two placed crabs, an armoured crab, a pirate rat and three crabs of the waves";
+    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 10)
+        << "two placed crabs, an armoured crab, a pirate rat, a fish rat, a training dummy, a mummy and three crabs of "
+           "the waves";
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelStarted) == 2; }, 10));
     onEvent = nullptr;
     EXPECT_EQ(ActiveScene(), kLevel1 + 1);
