@@ -129,11 +129,13 @@ void Autopilot::Act() {
 }
 
 // Moves the focus right a few times, as a player looks through the cards, then submits; a screen still open
-// a while later is tried again.
+// after that goes down to its confirming button and submits again, and one still open after that is tried
+// again.
 void Autopilot::UseScreen(const AutopilotSight& sight) {
     if (!onScreen_) {
         onScreen_ = true;
         movesLeft_ = random_.Range(3);
+        screenStep_ = ScreenStep::Pick;
         pressIn_ = kScreenPressSeconds;
     }
     pressIn_ -= engine::Time::unscaledDeltaTime();
@@ -147,7 +149,17 @@ void Autopilot::UseScreen(const AutopilotSight& sight) {
         Drive(sight, Vector3::zero(), Button::Right);
         return;
     }
-    movesLeft_ = random_.Range(3);
+    if (screenStep_ == ScreenStep::Down) {
+        screenStep_ = ScreenStep::Confirm;
+        Drive(sight, Vector3::zero(), Button::Down);
+        return;
+    }
+    if (screenStep_ == ScreenStep::Confirm) {
+        screenStep_ = ScreenStep::Pick;
+        movesLeft_ = random_.Range(3);
+    } else {
+        screenStep_ = ScreenStep::Down;
+    }
     pressIn_ = 1.0f;
     Drive(sight, Vector3::zero(), Button::Submit);
 }
@@ -376,9 +388,10 @@ void Autopilot::DriveGamepad(Vector2 stick, Button button) {
     };
     // A press lasts one update and the release comes with the next one; the gun is held while it fires.
     if (button == Button::Ranged && held_ == Button::Ranged) return;
-    if (held_ == Button::Right) gamepad_->SetDpad(Vector2(0.0f, 0.0f));
+    if (held_ == Button::Right || held_ == Button::Down) gamepad_->SetDpad(Vector2(0.0f, 0.0f));
     if (const char* name = control(held_)) gamepad_->Release(name);
     if (button == Button::Right) gamepad_->SetDpad(Vector2(1.0f, 0.0f));
+    if (button == Button::Down) gamepad_->SetDpad(Vector2(0.0f, -1.0f));
     if (const char* name = control(button)) gamepad_->Press(name);
     held_ = button;
 }
@@ -406,6 +419,7 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
         if (which == Button::Dodge) keyboard_->Release("space");
         if (which == Button::Submit) keyboard_->Release("enter");
         if (which == Button::Right) keyboard_->Release("rightArrow");
+        if (which == Button::Down) keyboard_->Release("downArrow");
     };
     auto press = [&](Button which) {
         if (which == Button::Melee) mouse_->Press("leftButton");
@@ -413,6 +427,7 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
         if (which == Button::Dodge) keyboard_->Press("space");
         if (which == Button::Submit) keyboard_->Press("enter");
         if (which == Button::Right) keyboard_->Press("rightArrow");
+        if (which == Button::Down) keyboard_->Press("downArrow");
     };
     if (button == Button::Ranged && held_ == Button::Ranged) return;
     release(held_);

@@ -75,7 +75,7 @@ private:
     bool DodgeShot(const AutopilotSight& sight);
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
-    enum class Button { None, Melee, Ranged, Dodge, Submit, Right };
+    enum class Button { None, Melee, Ranged, Dodge, Submit, Right, Down };
     void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     void DriveGamepad(engine::Vector2 stick, Button button);
     void DriveKeyboard(engine::Vector2 stick, Button button);
@@ -123,8 +123,11 @@ private:
     float detourFor_ = 0.0f;
     engine::Vector3 detour_;
     // Screens: whether one has the focus, the moves left before submitting, and a pause between presses.
+    // A submit that leaves the screen open only picked (an upgrade card): down to the button below confirms.
+    enum class ScreenStep { Pick, Down, Confirm };
     bool onScreen_ = false;
     int movesLeft_ = 0;
+    ScreenStep screenStep_ = ScreenStep::Pick;
     float pressIn_ = 0.0f;
     // What the devices hold now, so an unchanged control is not set again.
     engine::Vector2 stick_;

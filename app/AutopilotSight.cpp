@@ -21,6 +21,7 @@
 #include "game/levels/WaveSpawn.h"
 #include "game/ui/UIFlow.h"
 #include "game/world/Collectable.h"
+#include "game/world/OrbBase.h"
 
 namespace gloam {
 namespace {
@@ -50,6 +51,9 @@ void SeeWorld(AutopilotSight& sight) {
         if (!breakable->IsBroken()) See(sight, Kind::Breakable, breakable->gameObject(), *breakable);
     }
     for (auto* pickup : engine::FindObjectsOfType<Collectable>()) See(sight, Kind::Pickup, pickup->gameObject(), *pickup);
+    for (auto* orb : engine::FindObjectsOfType<OrbBase>()) {
+        if (orb->isInteractable()) See(sight, Kind::Pickup, orb->gameObject(), *orb);
+    }
     for (auto* checkpoint : engine::FindObjectsOfType<Checkpoint>()) {
         if (checkpoint->isInteractable()) See(sight, Kind::Checkpoint, checkpoint->gameObject(), *checkpoint);
     }
@@ -101,7 +105,11 @@ bool AutopilotSight::StillThere(const Thing& thing) {
         case Kind::Checkpoint: return static_cast<const Checkpoint*>(source)->isInteractable();
         case Kind::Encounter: return Waiting(*static_cast<const WaveSpawn*>(source));
         case Kind::Shot: return static_cast<const Projectile*>(source)->isActiveAndEnabled();
-        case Kind::Pickup:
+        case Kind::Pickup: {
+            // An orb is taken once; a collected one lingers for its destroy animation.
+            const auto* orb = dynamic_cast<const OrbBase*>(source);
+            return orb == nullptr || orb->isInteractable();
+        }
         case Kind::Exit: return true;
     }
     return true;

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Application.h"
@@ -42,11 +44,15 @@ nlohmann::json LevelDocument(int pickups, bool inRange) {
     return {{"objects", objects}};
 }
 
+// The player state saves the run, so the level has a save directory of its own.
 struct Level {
-    Level(int pickups, bool inRange) {
+    Level(int pickups, bool inRange)
+        : directory(std::filesystem::temp_directory_path() / ("gloam-bench-pickups-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(directory);
         engine::ApplicationOptions options;
         options.seed = 1;
         options.version = "bench";
+        options.persistentDataPath = directory.string();
         app = std::make_unique<engine::Application>(options);
         nlohmann::json document = LevelDocument(pickups, inRange);
         app->sceneManager().Register(kLevel, "Level", [document](engine::Scene& scene) {
@@ -55,6 +61,12 @@ struct Level {
         app->sceneManager().LoadNow(kLevel);
         for (int i = 0; i < 3; ++i) app->Tick();
     }
+    ~Level() {
+        app.reset();
+        std::filesystem::remove_all(directory);
+    }
+
+    std::filesystem::path directory;
     std::unique_ptr<engine::Application> app;
 };
 

@@ -61,6 +61,9 @@ set(kAllowed
   # Upgrade offers open the level's choice screen through the navigation stack.
   "progression ui/LevelHUDController.h"
   "progression ui/UIFlow.h"
+  # The reward orb shows what it paid as a floating text in its own style.
+  "progression ui/FloatingTextFactory.h"
+  "progression ui/FloatingTextCSS.h"
 )
 
 # Library headers game code reaches only through engine/.

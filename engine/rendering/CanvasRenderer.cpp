@@ -100,6 +100,7 @@ void CanvasRenderer::Render(int screenWidth, int screenHeight) {
     glActiveTexture(GL_TEXTURE0);
     currentTexture_ = white_;
     for (Canvas* canvas : canvases.LayersBackToFront()) {
+        if (!canvas->rootCanvas().isOnScreen()) continue;
         canvas->VisitDrawnObjects([&](const GameObject& object) {
             for (const auto& component : object.components()) {
                 auto* graphic = dynamic_cast<const Graphic*>(component.get());

@@ -5,9 +5,12 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 
 namespace engine {
@@ -36,7 +39,7 @@ RectTransform& Canvas::rectTransform() {
 }
 
 void Canvas::FitToScreen() {
-    if (!isRootCanvas()) return;
+    if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     RectTransform& rect = rectTransform();
     rect.anchorMin = rect.anchorMax = rect.pivot = Vector2::zero();
     rect.anchoredPosition = Vector2::zero();
@@ -46,6 +49,19 @@ void Canvas::FitToScreen() {
 bool Canvas::IsSortingCanvas(const GameObject& object) {
     const Canvas* canvas = object.GetComponent<Canvas>();
     return canvas != nullptr && canvas->overrideSorting && canvas->isActiveAndEnabled();
+}
+
+void Canvas::PlaceInWorld() {
+    const Camera* camera = Camera::main();
+    Vector3 local = camera ? Quaternion::Inverse(camera->transform().rotation()) *
+                                 (transform().position() - camera->transform().position())
+                           : Vector3::zero();
+    onScreen_ = camera != nullptr && local.z > camera->nearClipPlane;
+    if (!onScreen_) return;
+    Vector3 screen = camera->WorldToScreenPoint(transform().position());
+    screenOrigin_ = {screen.x, screen.y};
+    float halfHeight = std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    scaleFactor_ = camera->pixelHeight() / (2.0f * local.z * halfHeight);
 }
 
 void Canvas::Awake() { FitToScreen(); }

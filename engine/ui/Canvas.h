@@ -17,9 +17,11 @@ class RectTransform;
 // `sortingOrder` are in front. A canvas nested in another belongs to that one's tree and order, unless it
 // sets `overrideSorting`: then it and its subtree are drawn and hit as a layer of their own at its own order
 // (a dropdown's open list over everything else).
+// A WorldSpace canvas keeps its own rect in world units and is drawn facing the screen where the main camera
+// sees its object, at the size its units have at that depth.
 class Canvas final : public Behaviour {
 public:
-    enum class RenderMode { ScreenSpaceOverlay };
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
@@ -36,10 +38,15 @@ public:
     RectTransform& rectTransform();
 
     // Screen pixels to the root canvas's units and back.
-    Vector2 ScreenToCanvas(Vector2 screenPoint) const { return screenPoint / scaleFactor_; }
-    Vector2 CanvasToScreen(Vector2 canvasPoint) const { return canvasPoint * scaleFactor_; }
+    Vector2 ScreenToCanvas(Vector2 screenPoint) const { return (screenPoint - screenOrigin_) / scaleFactor_; }
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const { return screenOrigin_ + canvasPoint * scaleFactor_; }
     // Sizes a root canvas's rect to the screen; called whenever the screen or the scale may have changed.
+    // A world canvas keeps its rect.
     void FitToScreen();
+    // Places a root world canvas where the main camera sees it; hidden behind the camera or without one.
+    void PlaceInWorld();
+    // False only for a world canvas that the main camera does not see.
+    bool isOnScreen() const { return onScreen_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -69,10 +76,14 @@ private:
     static bool IsSortingCanvas(const GameObject& object);
 
     float scaleFactor_ = 1.0f;
+    // Where the canvas's origin lies on the screen: the corner for screen canvases.
+    Vector2 screenOrigin_ = Vector2::zero();
+    bool onScreen_ = true;
 };
 
 inline EnumDescription<Canvas::RenderMode> ReflectEnum(Canvas::RenderMode) {
-    return {"Canvas.RenderMode", {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}}};
+    return {"Canvas.RenderMode",
+            {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}, {"WorldSpace", Canvas::RenderMode::WorldSpace}}};
 }
 
 }  // namespace engine

@@ -63,7 +63,9 @@ void CanvasRegistry::UpdateCanvases() {
 
 void CanvasRegistry::UpdateCanvas(Canvas& canvas) {
     Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
+    if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
+        canvas.PlaceInWorld();
+    } else if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
         canvas.SetScaleFactor(scaler->ComputeScaleFactor(screen));
     } else {
         canvas.FitToScreen();

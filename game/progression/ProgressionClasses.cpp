@@ -22,6 +22,7 @@
 #include "game/progression/PlayerState.h"
 #include "game/progression/RangedDamageOrbRewardData.h"
 #include "game/progression/RewardDropTable.h"
+#include "game/progression/RewardOrb.h"
 #include "game/progression/SpecialDamageOrbRewardData.h"
 #include "game/progression/SpecificPowerUpRewardData.h"
 #include "game/progression/SpecificUpgradesTable.h"
@@ -72,6 +73,7 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_COMPONENT(ActManager);
     GLOAM_REGISTER_COMPONENT(LevelProgressData);
     GLOAM_REGISTER_COMPONENT(PlayerState);
+    GLOAM_REGISTER_COMPONENT(RewardOrb);
     GLOAM_REGISTER_COMPONENT(UpgradeCache);
     GLOAM_REGISTER_COMPONENT(UpgradeSystem);
     GLOAM_REGISTER_RECORD(ActData);

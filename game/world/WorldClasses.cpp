@@ -6,8 +6,10 @@
 #include "game/world/CollectableMagnet.h"
 #include "game/world/CollectablePitcher.h"
 #include "game/world/CollectablesDropTable.h"
+#include "game/world/CurrencyLockableRegion.h"
 #include "game/world/DropCollectables.h"
 #include "game/world/GateController.h"
+#include "game/world/OrbBase.h"
 #include "game/world/PlayerCharacterInteractableRegion.h"
 
 namespace gloam {
@@ -18,8 +20,10 @@ void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(Collectable);
     GLOAM_REGISTER_COMPONENT(CollectableMagnet);
     GLOAM_REGISTER_COMPONENT(CollectablePitcher);
+    GLOAM_REGISTER_COMPONENT(CurrencyLockableRegion);
     GLOAM_REGISTER_COMPONENT(DropCollectables);
     GLOAM_REGISTER_COMPONENT(GateController);
+    GLOAM_REGISTER_COMPONENT(OrbBase);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterInteractableRegion);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +50,43 @@ TEST_F(UiTest, AlphaAndFillStayWithinZeroAndOne) {
         EXPECT_FLOAT_EQ(group.alpha(), expected[i]) << inputs[i];
         EXPECT_FLOAT_EQ(image.fillAmount(), expected[i]) << inputs[i];
     }
+}
+
+// A world canvas is drawn where the main camera sees its object, its units the size of world units there.
+TEST_F(UiTest, AWorldCanvasSitsWhereTheCameraSeesItsObjectAndHidesBehindTheCamera) {
+    auto& eye = Create("Eye");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<engine::Camera>();
+    auto& label = Create("Label");
+    label.SetActive(false);  // its mode set before it wakes, as a data file sets it
+    auto& rect = label.AddComponent<RectTransform>();
+    rect.sizeDelta = {2, 1};
+    auto& canvas = label.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
+    label.SetActive(true);
+    auto& registry = app().GetService<engine::CanvasRegistry>();
+
+    label.transform().SetPosition({1, 2, 10});
+    registry.UpdateCanvases();
+    ASSERT_TRUE(canvas.isOnScreen());
+    engine::Vector3 seen = camera.WorldToScreenPoint({1, 2, 10});
+    EXPECT_EQ(rect.LocalToScreen({0, 0}), Vector2(seen.x, seen.y)) << "its pivot on its object";
+    EXPECT_EQ(rect.rect(), Rect(-1, -0.5f, 2, 1)) << "it keeps its own size";
+    engine::Vector3 right = camera.WorldToScreenPoint({2, 2, 10});
+    EXPECT_NEAR(rect.LocalToScreen({1, 0}).x, right.x, 0.01f) << "one unit of it is one world unit there";
+
+    label.transform().SetPosition({0, 0, 20});
+    registry.UpdateCanvases();
+    EXPECT_NEAR(rect.LocalToScreen({1, 0}).x - rect.LocalToScreen({0, 0}).x, (right.x - seen.x) / 2, 0.01f)
+        << "half the size twice as far";
+
+    label.transform().SetPosition({0, 0, -5});
+    registry.UpdateCanvases();
+    EXPECT_FALSE(canvas.isOnScreen()) << "behind the camera";
+    eye.SetActive(false);
+    label.transform().SetPosition({1, 2, 10});
+    registry.UpdateCanvases();
+    EXPECT_FALSE(canvas.isOnScreen()) << "no camera";
 }
 
 }  // namespace

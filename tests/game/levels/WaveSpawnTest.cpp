@@ -14,6 +14,8 @@
 #include "game/levels/ClearXWavesCondition.h"
 #include "game/levels/IOrbDropTable.h"
 #include "game/levels/WaveSpawn.h"
+#include "game/progression/OrbDropTable.h"
+#include "game/progression/RewardOrb.h"
 #include "tests/game/enemies/EnemyFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -284,6 +286,39 @@ TEST_F(WaveSpawnTest, TheClearedEncounterDropsItsOrbAndStartsTheNextOnlyAfterThe
     auto activated = std::find_if(recorder->heard.rbegin(), recorder->heard.rend(),
                                   [](const auto& heard) { return heard.name == "OnWaveSpawnActivated"; });
     EXPECT_EQ(activated->param.EventOrigin().Get(), &next.gameObject());
+}
+
+// The shipped waves' orb is a reward orb: the hero's walking into it is what the chained encounter waits for.
+TEST_F(WaveSpawnTest, TheHeroTakesTheShippedRewardOrbOfAClearedEncounterAndOnlyThenTheChainedOneBegins) {
+    WaveSpawn& first = MakeSpawner("First", {{100}});
+    WaveSpawn& next = MakeSpawner("Next", {{100}}, Vector3(10, 0, 0));
+    first.orbDropTable = std::dynamic_pointer_cast<gloam::OrbDropTable>(
+        app().GetService<engine::AssetDatabase>().LoadAsset("assets/rewards/WaveOrbDropTable"));
+    ASSERT_NE(first.orbDropTable, nullptr);
+    first.nextWaveSpawner = next;
+    first.nextWaveSpawnerActivateDelay = 1.0f;
+    StepFrames(1);
+    EnterTrigger(first);
+    StepSeconds(4.5f);
+    hero->agent->Warp(Vector3(0, 0, -8));
+    KillAll();
+    engine::GameObject* orb = first.droppedOrb();
+    ASSERT_NE(orb, nullptr);
+    ASSERT_NE(orb->GetComponent<gloam::RewardOrb>(), nullptr);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Count("CharacterCollectedOrb"), 0);
+    EXPECT_EQ(Count("OnWaveSpawnActivated"), 1) << "the orb lies untaken";
+
+    hero->agent->Warp(orb->transform().position());
+    StepFrames(2);
+    ASSERT_EQ(Count("CharacterCollectedOrb"), 1);
+    StepSeconds(1.1f);
+    ASSERT_EQ(Count("OnWaveSpawnActivated"), 2);
+    auto activated = std::find_if(recorder->heard.rbegin(), recorder->heard.rend(),
+                                  [](const auto& heard) { return heard.name == "OnWaveSpawnActivated"; });
+    EXPECT_EQ(activated->param.EventOrigin().Get(), &next.gameObject());
+    EXPECT_EQ(first.droppedOrb(), nullptr) << "gone after its destroy time";
+    EXPECT_EQ(Count("CharacterCollectedOrb"), 1) << "taken once";
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "game/foundation/EventManager.h"
+#include "game/progression/PlayerState.h"
+#include "game/ui/AnimatedProgressBar.h"
+#include "game/ui/InjectCharacterBars.h"
+#include "game/ui/ITextBox.h"
+#include "tests/app/PlayFixture.h"
+
+namespace gloam::testing {
+namespace {
+
+using RewardLoopTest = PlayFixture;
+
+// The last demo level played by the autopilot: what lies about and what the crabs and crates drop is picked up,
+// the first wave encounter's orb is taken and its card chosen on the choice screen before the second encounter,
+// and the HUD's bars show the hero.
+TEST_F(RewardLoopTest, TheLastLevelsPickupsAreCollectedTheWavesOrbGivesACardAndTheHudBarsFollowTheHero) {
+    Boot(LevelOptions(kLevel1 + 2, 7));
+    auto* bars = engine::FindObjectOfType<InjectCharacterBars>();
+    ASSERT_NE(bars, nullptr) << "the HUD carries the hero's bars";
+    auto* hitPoints = dynamic_cast<AnimatedProgressBar*>(bars->hpBar.type());
+    auto* energy = dynamic_cast<AnimatedProgressBar*>(bars->energyBar.type());
+    ASSERT_NE(hitPoints, nullptr);
+    ASSERT_NE(energy, nullptr);
+    PlayFrames(60);
+    PlayerCharacter* hero = Hero();
+    hero->hitPoints.SetCurrentValue(hero->hitPoints.maxValue() * 0.6f);
+    PlayFrames(1);
+    EXPECT_NEAR(hitPoints->progress(), 0.6f, 1e-4f) << "the bar follows at once";
+    EXPECT_FLOAT_EQ(hitPoints->hitBackground->fillAmount(), 1.0f) << "the lost part shows for a moment";
+    PlayFrames(45);
+    EXPECT_NEAR(hitPoints->hitBackground->fillAmount(), 0.6f, 1e-4f) << "then the hit fill slides after it";
+
+    ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelComplete) > 0; }, 150))
+        << "the last level was not cleared in 150 game seconds\n" << output.str();
+    EXPECT_GE(Count(EventManager::OnPlayerPickedUpCollectable), 4) << "the coins, the heart and the energy lying about";
+    EXPECT_EQ(Count(EventManager::CharacterCollectedOrb), 1) << "the first wave encounter's reward orb";
+    EXPECT_EQ(PlayerState::Instance()->activeUpgrades.size(), 1u) << "a card was picked on the choice screen";
+
+    const float current = hero->hitPoints.currentValue();
+    const float most = hero->hitPoints.maxValue();
+    EXPECT_NEAR(hitPoints->progress(), current / most, 1e-4f);
+    EXPECT_EQ(hitPoints->textBox.type()->text(),
+              fmt::format("{}/{}", static_cast<int>(current), static_cast<int>(most)));
+    EXPECT_NEAR(energy->progress(), hero->energyPoints.currentValue() / hero->energyPoints.maxValue(), 1e-4f);
+    EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+}  // namespace
+}  // namespace gloam::testing
