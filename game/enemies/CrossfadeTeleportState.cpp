@@ -20,6 +20,10 @@ CrossfadeTeleportState::CrossfadeTeleportState(EnemyCharacter& enemy, TransformG
       _invulnerableDurationThreshold(invulnerableDurationThreshold),
       _materials(std::move(materials)) {}
 
+CrossfadeTeleportState::~CrossfadeTeleportState() {
+    EventManager::StopListening(EventManager::CharacterDeath, EventHandler::Bind(*this, &CrossfadeTeleportState::OnCharacterDeath));
+}
+
 void CrossfadeTeleportState::OnEnter() {
     // Not an obstacle while fading: only the movement triggers.
     if (engine::Animator* animator = Anim()) {

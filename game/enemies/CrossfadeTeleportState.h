@@ -18,6 +18,8 @@ class CrossfadeTeleportState final : public TeleportState {
 public:
     CrossfadeTeleportState(EnemyCharacter& enemy, TransformGenerator newPositionGenerator, float crossfadeDuration,
                            float invulnerableDurationThreshold, std::vector<std::shared_ptr<engine::Material>> materials);
+    // A machine destroyed with its enemy mid-teleport never exits the state: the death handler goes with it.
+    ~CrossfadeTeleportState() override;
 
     void OnEnter() override;
     void Tick() override {}
