@@ -10,6 +10,8 @@
 #include "InputRecorder.h"
 #include "RunReport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/foundation/EventBusTap.h"
@@ -64,7 +66,11 @@ bool PlaySession::Over() const {
     const double now = engine::Time::timeAsDouble();
     if (report_->actCompleted() && now - report_->lastChange() >= kAfterActSeconds) return true;
     if (report_->failedLast() && now - report_->lastChange() >= kAfterFailureSeconds) return true;
-    return false;
+    return Stuck();
+}
+
+bool PlaySession::Stuck() const {
+    return report_ && !report_->actCompleted() && engine::Time::timeAsDouble() - report_->lastProgress() >= kStuckSeconds;
 }
 
 std::optional<int> PlaySession::Finish(const HeadlessRunOptions& options, std::ostream& out) {
@@ -73,8 +79,15 @@ std::optional<int> PlaySession::Finish(const HeadlessRunOptions& options, std::o
     out << fmt::format("levels cleared: {}\nlevels failed: {}\nenemies killed: {}\nreal seconds: {:.3f}\n",
                        report_->levelsCleared(), report_->levelsFailed(), report_->enemiesKilled(), real);
     if (options.limited || report_->actCompleted()) return std::nullopt;
+    if (Stuck()) {
+        const engine::Scene& scene = engine::Application::Current().sceneManager().GetActiveScene();
+        out << fmt::format("stuck in {} (build index {}): nothing went forward for {:.0f} game seconds since {} at {:.2f}\n",
+                           scene.name(), scene.buildIndex(), kStuckSeconds, report_->lastProgressWhat(),
+                           report_->lastProgress());
+        return kStuck;
+    }
     out << "the act was not completed\n";
-    return 3;
+    return kActNotCompleted;
 }
 
 }  // namespace gloam

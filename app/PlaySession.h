@@ -23,18 +23,25 @@ class PlaySession final : public engine::Service {
 public:
     // Seconds of game time a run of the autopilot lasts at most unless told otherwise.
     static constexpr double kAutopilotSeconds = 1200.0;
+    // Game seconds without a step forward after which the autopilot's run is stuck and ends.
+    static constexpr double kStuckSeconds = 120.0;
+    // The exit code of a run that did not complete the act, and of one that got stuck.
+    static constexpr int kActNotCompleted = 3;
+    static constexpr int kStuck = 4;
 
     explicit PlaySession(engine::Application& app);
     ~PlaySession() override;
 
     // Opens the files and starts the tools the options ask for; an exit code when a file cannot be written.
     std::optional<int> Begin(const HeadlessRunOptions& options, std::ostream& out);
-    // The autopilot's run has reached its end: the act completed, the level failed for good, or time is up.
+    // The autopilot's run has reached its end: the act completed, the level failed for good, or it is stuck.
     bool Over() const;
     // Prints the autopilot's tallies; an exit code when its run did not complete the act.
     std::optional<int> Finish(const HeadlessRunOptions& options, std::ostream& out);
 
 private:
+    bool Stuck() const;
+
     std::ofstream eventFile_;
     std::ofstream inputFile_;
     std::unique_ptr<EventLog> eventLog_;

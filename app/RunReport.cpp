@@ -35,12 +35,25 @@ RunReport::~RunReport() {
     if (EventBusTap* tap = EventBusTap::Current()) tap->onRaise.Remove(listener_);
 }
 
-void RunReport::Tell(std::string_view what) { out_ << fmt::format("[{:8.2f}] {}\n", engine::Time::timeAsDouble(), what); }
+void RunReport::Tell(std::string_view what) {
+    out_ << fmt::format("[{:8.2f}] {}\n", engine::Time::timeAsDouble(), what);
+    Progress(what);
+}
+
+void RunReport::Progress(std::string_view what) {
+    lastProgress_ = engine::Time::timeAsDouble();
+    lastProgressWhat_ = what;
+}
 
 void RunReport::Hear(std::string_view name, const EventParam& param) {
     using Bus = EventManager;
     if (name == Bus::CharacterIsKilled) {
         enemiesKilled_ += IsEnemy(param.EventTarget().Get()) ? 1 : 0;
+        Progress("a kill");
+        return;
+    }
+    if (name == Bus::ObjectBroken || name == Bus::CharacterCollectedOrb) {
+        Progress(name == Bus::ObjectBroken ? "a break" : "an orb taken");
         return;
     }
     if (name == Bus::LevelStarted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 namespace gloam {
@@ -24,10 +25,15 @@ public:
     double lastChange() const { return lastChange_; }
     // Whether the last of those was a failure.
     bool failedLast() const { return failedLast_; }
+    // Game seconds of the last step forward (a kill, a break, an orb taken, a wave, a checkpoint or a level
+    // change), and what it was; a run that goes long without one is stuck.
+    double lastProgress() const { return lastProgress_; }
+    const std::string& lastProgressWhat() const { return lastProgressWhat_; }
 
 private:
     void Hear(std::string_view name, const EventParam& param);
     void Tell(std::string_view what);
+    void Progress(std::string_view what);
 
     std::ostream& out_;
     int listener_ = 0;
@@ -37,6 +43,8 @@ private:
     bool actCompleted_ = false;
     bool failedLast_ = false;
     double lastChange_ = 0.0;
+    double lastProgress_ = 0.0;
+    std::string lastProgressWhat_ = "the start";
 };
 
 }  // namespace gloam

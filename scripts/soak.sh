@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays the act again and again with new seeds under AddressSanitizer and UndefinedBehaviorSanitizer, for
-# MINUTES minutes (default 30), and stops at the first run that logs an error or trips a sanitizer.
+# MINUTES minutes (default 30), and stops at the first run that logs an error or trips a sanitizer. A run that
+# gets stuck (the game ends it after a while without a step forward) is a failure too: it is named with its
+# seed and level, the soak goes on, and it exits non-zero at the end.
 # Usage: scripts/soak.sh [MINUTES] [FIRST_SEED]; GLOAMREACH=path plays another build of the game.
 set -u
 minutes=${1:-30}
@@ -19,7 +21,7 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 end=$(( $(date +%s) + minutes * 60 ))
-runs=0 acts=0 levels=0 failed=0
+runs=0 acts=0 levels=0 failed=0 stuck=0
 while (( $(date +%s) < end )); do
   saves=$work/saves-$seed
   log=$work/run-$seed.txt
@@ -30,10 +32,18 @@ while (( $(date +%s) < end )); do
   levels=$((levels + ${cleared:-0}))
   case $code in
     0) acts=$((acts + 1)) ;;
-    3) failed=$((failed + 1)); echo "seed $seed: the act was not completed ($(grep -c 'level failed' "$log") failures)" ;;
-    *) echo "seed $seed: exit $code"; cat "$log"; echo "soak stopped: runs $runs, acts completed $acts, levels played $levels"; exit 1 ;;
+    3) failed=$((failed + 1))
+       lost=$(grep 'level failed: ' "$log" | sed 's/^.*level failed: //' | paste -sd, -)
+       echo "seed $seed: the act was not completed (${lost:+failed }${lost:-the time ran out})" ;;
+    4) stuck=$((stuck + 1)); echo "seed $seed: FAILED, $(grep '^stuck in ' "$log")" ;;
+    *) echo "seed $seed: exit $code"; cat "$log"; echo "soak stopped: runs $runs, acts completed $acts, stuck runs $stuck, levels cleared $levels"; exit 1 ;;
   esac
   rm -rf "$saves"
   seed=$((seed + 1))
 done
-echo "soak: $minutes min, runs $runs, acts completed $acts, acts not completed $failed, levels cleared $levels, no error"
+summary="runs $runs, acts completed $acts, acts not completed $failed, stuck runs $stuck, levels cleared $levels"
+if (( stuck > 0 )); then
+  echo "soak: $minutes min, $summary: $stuck stuck run(s) failed"
+  exit 1
+fi
+echo "soak: $minutes min, $summary, no error"

@@ -4,9 +4,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "PlaySession.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "game/combat/Character.h"
 #include "game/foundation/EventManager.h"
+#include "game/levels/ClearAllEnemiesCondition.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/PlayerState.h"
+#include "game/world/GateController.h"
 #include "tests/app/PlayFixture.h"
 
 namespace gloam::testing {
@@ -57,6 +63,48 @@ TEST_F(DemoActTest, AHeroThatStandsAmongTheEnemiesDiesAndTheLevelFailsOnce) {
     EXPECT_EQ(Finish(), 0) << output.str();
 }
 
+bool OpensOnceEveryEnemyIsGone(const GateController& gate) {
+    return std::any_of(gate.openConditions.begin(), gate.openConditions.end(), [](const auto& condition) {
+        return dynamic_cast<const ClearAllEnemiesCondition*>(condition.Get()) != nullptr;
+    });
+}
+
+// The exit waits for every enemy, so an enemy the hero walked past must not end up behind a gate that shut.
+TEST_F(DemoActTest, EveryEnemyCanStillBeReachedOnceTheHeroHasWalkedThroughEveryGateBeforeTheExit) {
+    for (int level : {kLevel1, kLevel1 + 1, kLevel1 + 2}) {
+        HeadlessRunOptions options = LevelOptions(level, 1);
+        options.autopilot = false;
+        Boot(options);
+        PlayFrames(2);
+        PlayerCharacter* hero = Hero();
+        ASSERT_NE(hero, nullptr);
+        engine::Collider* body = hero->gameObject().GetComponent<engine::Collider>();
+        ASSERT_NE(body, nullptr);
+        std::vector<GateController*> gates = engine::FindObjectsOfType<GateController>();
+        std::erase_if(gates, [](const GateController* gate) { return OpensOnceEveryEnemyIsGone(*gate); });
+        ASSERT_FALSE(gates.empty()) << "level " << level;
+        const engine::Vector3 start = hero->transform().position();
+        std::sort(gates.begin(), gates.end(), [&](const GateController* a, const GateController* b) {
+            return engine::Vector3::Distance(a->transform().position(), start) <
+                   engine::Vector3::Distance(b->transform().position(), start);
+        });
+        // Each gate opens, and the hero leaves it on its far side, as when it walks through.
+        for (GateController* gate : gates) {
+            gate->SetIsClosed(false);
+            hero->transform().SetPosition(gate->transform().position() + gate->transform().forward() * 2.5f);
+            gate->OnTriggerExit(*body);
+        }
+        const engine::Vector3 at = hero->transform().position();
+        for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+            engine::NavMeshPath path;
+            engine::NavMesh::CalculatePath(at, enemy->transform().position(), engine::NavMesh::AllAreas, path);
+            EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete)
+                << enemy->name << " of level " << level << " cannot be reached from beyond the last gate";
+        }
+        EXPECT_EQ(Finish(), 0) << output.str();
+    }
+}
+
 // The same level in a MOBILE build: the shipped content with the demo levels' settings saying MOBILE.
 TEST_F(DemoActTest, OnMobileTheAutopilotWalksAndFightsByTouchAlone) {
     const std::filesystem::path content = files.path() / "content";
@@ -92,6 +140,16 @@ TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceThe
                              "levels failed: 0\n", "errors: 0\n"}) {
         EXPECT_NE(report.find(line), std::string::npos) << "no '" << line << "' in\n" << report;
     }
+}
+
+// A test level the bot has nothing to do in: no kill, break, wave or checkpoint ever comes.
+TEST_F(DemoActTest, AnAutopilotRunThatGoesNowhereEndsAsStuckAndNamesTheLevel) {
+    HeadlessRunOptions options = LevelOptions(6, 1);
+    options.limited = false;
+    options.saveDir = (files.path() / "saves").string();
+    EXPECT_EQ(RunHeadless(options, output), PlaySession::kStuck) << output.str();
+    EXPECT_NE(output.str().find("stuck in TestLevel1 (build index 6)"), std::string::npos) << output.str();
+    EXPECT_LT(engine::Time::timeAsDouble(), PlaySession::kStuckSeconds + 10.0) << "it ended once stuck";
 }
 
 }  // namespace
