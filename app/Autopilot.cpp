@@ -66,6 +66,9 @@ constexpr float kSwipeWidths = 0.34f;
 // joystick's 0.1 s swipe test, short of its 0.2 s hold) before it leans.
 constexpr float kFingerYawDegrees = 15.0f;
 constexpr int kFingerSettleUpdates = 9;
+// A leaning finger that has moved the hero less than this a update for this many updates is lifted.
+constexpr float kWalkedDistance = 0.005f;
+constexpr int kUnheardUpdates = 30;
 
 template <class T>
 T& DeviceOf(engine::InputSystem& input) {
@@ -461,17 +464,28 @@ void Autopilot::DriveTouch(const AutopilotSight& sight, Vector3 direction, Butto
     // The joystick centres itself on the finger and first tells a swipe from a move: the finger rests where
     // it landed until then, and only then leans the way to go.
     if (finger_ == 0) {
+        Vector2 from(std::round(sight.stickCentre.x), std::round(sight.stickCentre.y));
+        // A screen still fading out above the joystick would take the touch.
+        if (!sight.StickTakesTouchAt(from)) return;
         finger_ = nextFinger_++;
         fingerYaw_ = sight.cameraYaw;
-        fingerFrom_ = Vector2(std::round(sight.stickCentre.x), std::round(sight.stickCentre.y));
+        fingerFrom_ = from;
         fingerReach_ = sight.stickRadius * kFingerReach;
         fingerAt_ = fingerFrom_;
         settleIn_ = kFingerSettleUpdates;
+        unheardFor_ = 0;
         touchscreen_->BeginTouch(finger_, fingerFrom_);
         gesture_ = Gesture::Walk;
         return;
     }
     if (--settleIn_ > 0) return;
+    // A finger leaning on a joystick that does not carry the hero anywhere is lifted, to press anew.
+    unheardFor_ = Vector3::Distance(sight.heroPosition, walkedFrom_) < kWalkedDistance ? unheardFor_ + 1 : 0;
+    walkedFrom_ = sight.heroPosition;
+    if (unheardFor_ > kUnheardUpdates) {
+        Lift();
+        return;
+    }
     Vector2 at = fingerFrom_ + stick * fingerReach_;
     at = Vector2(std::round(at.x), std::round(at.y));
     if (at.x != fingerAt_.x || at.y != fingerAt_.y) touchscreen_->MoveTouch(finger_, at);

@@ -102,6 +102,9 @@ private:
     float fingerReach_ = 0.0f;
     float fingerYaw_ = 0.0f;
     int settleIn_ = 0;
+    // Updates the leaning finger has not moved the hero, and where the hero stood at the last one.
+    int unheardFor_ = 0;
+    engine::Vector3 walkedFrom_;
     engine::Vector2 swipeTo_;
     Gesture gesture_ = Gesture::None;
 

@@ -161,13 +161,22 @@ void AutopilotSight::SeeScreens() {
 // Where the joystick shows on the screen, as the finger finds it.
 void AutopilotSight::SeeJoystick() {
     stickRadius = 0.0f;
+    stick_.Reset();
     engine::GameObject* object = engine::GameObject::FindWithTag("Joystick");
     auto* joystick = object != nullptr ? object->GetComponent<GameJoystick>() : nullptr;
     engine::GameObject* background = joystick != nullptr ? joystick->backgroundObject.Get() : nullptr;
     auto* rect = background != nullptr ? background->GetComponent<engine::RectTransform>() : nullptr;
     if (rect == nullptr || !background->activeInHierarchy()) return;
+    stick_ = object;
     stickCentre = rect->LocalToScreen(engine::Vector2::zero());
     stickRadius = (rect->LocalToScreen(engine::Vector2(rect->rect().width * 0.5f, 0.0f)) - stickCentre).magnitude();
+}
+
+bool AutopilotSight::StickTakesTouchAt(engine::Vector2 at) const {
+    const engine::GameObject* stick = stick_.Get();
+    if (stick == nullptr) return false;
+    engine::GameObject* top = engine::EventSystem::Current().RaycastFirst(at).gameObject.Get();
+    return top != nullptr && (top == stick || top->transform().IsChildOf(stick->transform()));
 }
 
 const AutopilotSight::Thing* AutopilotSight::Nearest(std::initializer_list<Kind> kinds, float range) const {

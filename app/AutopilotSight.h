@@ -54,6 +54,9 @@ struct AutopilotSight {
     std::vector<engine::Vector2> buttons;
     std::vector<Thing> things;
 
+    // Whether a finger put down at `at` now lands on the joystick, not on a screen still fading away above it.
+    bool StickTakesTouchAt(engine::Vector2 at) const;
+
     // A look over the whole scene.
     static AutopilotSight Look();
     // The hero, the camera and the screens again, and where the things of the last whole look are now;
@@ -74,6 +77,7 @@ private:
     static bool StillThere(const Thing& thing);
 
     engine::Ref<PlayerCharacter> hero_;
+    engine::Ref<engine::GameObject> stick_;
     engine::Ref<engine::Camera> camera_;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
+#include "engine/input/Touchscreen.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
 #include "game/Game.h"
@@ -59,11 +60,15 @@ bool StartAtScene(engine::Application& app, const HeadlessRunOptions& options, s
 }  // namespace
 
 std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out) {
-    // The devices a PC has; a script, when given, plays them. In a window, game controllers join as they connect.
+    // The devices a PC has, and headless a gamepad and a touchscreen too; a script, when given, plays them. In a
+    // window, game controllers join as they connect.
     auto& input = app.GetService<engine::InputSystem>();
     input.AddDevice<engine::Keyboard>();
     input.AddDevice<engine::Mouse>();
-    if (!options.window) input.AddDevice<engine::Gamepad>();
+    if (!options.window) {
+        input.AddDevice<engine::Gamepad>();
+        input.AddDevice<engine::Touchscreen>();
+    }
     if (!options.inputScript.empty()) {
         try {
             engine::InputScript::Load(options.inputScript).Attach(input);

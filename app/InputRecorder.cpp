@@ -27,7 +27,6 @@ InputRecorder::~InputRecorder() {
 bool InputRecorder::Settable(const engine::InputControl& control) {
     using engine::StateReader;
     if (control.reader() != StateReader::Slot && control.reader() != StateReader::Vector) return false;
-    if (control.type() == engine::ControlType::Integer) return false;
     const engine::InputControl* parent = control.parent();
     return parent == nullptr || parent->reader() != StateReader::Vector;
 }

@@ -25,7 +25,8 @@ public:
 
 private:
     void Record(const engine::InputEvent& event, engine::InputDevice& device);
-    // A control the script can set itself: buttons, keys and axes, whole sticks and positions, not their parts.
+    // A control the script can set itself: buttons, keys and axes, whole sticks and positions (not their
+    // parts), and the touches' ids and phases.
     static bool Settable(const engine::InputControl& control);
 
     engine::InputSystem& input_;

@@ -30,6 +30,9 @@ bool ParseNumber(const std::string& text, double& out) {
     return error == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// Integer controls (a touch's id and phase) hold whole numbers that fit a float exactly.
+bool IsWhole(float value) { return value == std::trunc(value) && std::abs(value) <= 16777216.0f; }
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
@@ -82,6 +85,9 @@ void InputScript::Attach(InputSystem& system) const {
                 if (control->synthetic() || control->valueType() != wanted) {
                     throw std::invalid_argument(step.where + ": " + control->path() + " cannot take " +
                                                 std::to_string(step.values.size()) + " number(s)");
+                }
+                if (control->type() == ControlType::Integer && !IsWhole(step.values[0])) {
+                    throw std::invalid_argument(step.where + ": " + control->path() + " takes a whole number");
                 }
                 matched = true;
             }

@@ -14,7 +14,14 @@ class InputSystem;
 // and its value, one number for a button or an axis and two for a vector; '#' starts a comment.
 //     0.5  <Keyboard>/space      1
 //     1.0  <Gamepad>/leftStick   0.5 0
-// A step sets the control on every device it matches, at the first input update at or after its time.
+// A touch is the steps of its slot's press, position, id and phase (a whole number of TouchPhase: 1 began,
+// 2 moved, 3 stationary, 4 ended, 5 canceled); a slot's phase ages by itself from one update to the next.
+//     2.0  <Touchscreen>/touch0/press     1
+//     2.0  <Touchscreen>/touch0/position  260 260
+//     2.0  <Touchscreen>/touch0/touchId   1
+//     2.0  <Touchscreen>/touch0/phase     1
+// A step sets the control on every device it matches, at the first input update at or after its time; the
+// steps of one update apply in the order they stand.
 class InputScript {
 public:
     // Throws std::invalid_argument naming the source and line of a malformed step.

@@ -107,11 +107,8 @@ TEST_F(DemoActTest, EveryEnemyCanStillBeReachedOnceTheHeroHasWalkedThroughEveryG
 
 // The same level in a MOBILE build: the shipped content with the demo levels' settings saying MOBILE.
 TEST_F(DemoActTest, OnMobileTheAutopilotWalksAndFightsByTouchAlone) {
-    const std::filesystem::path content = files.path() / "content";
-    std::filesystem::copy(GLOAM_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
-    std::ofstream(content / "assets" / "DemoLevelSettings.json") << R"({"class": "GeneralGameSettings", "GameplayType": "MOBILE"})";
     HeadlessRunOptions options = LevelOptions(kLevel1, 11);
-    options.contentDir = content.string();
+    options.contentDir = MobileContent();
     options.recordInput = (files.path() / "touches.txt").string();
     Boot(options);
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::PlayerDamageInflicted) >= 3; }, 60))

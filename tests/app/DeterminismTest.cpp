@@ -64,5 +64,28 @@ TEST_F(DeterminismTest, ARecordedRunPlayedAgainFromItsInputScriptWritesTheSameEv
     EXPECT_EQ(recordedState, replayedState);
 }
 
+// On MOBILE the bot plays by touch: each touch's id and phases are steps of the script too.
+TEST_F(DeterminismTest, ARecordedTouchRunPlayedAgainFromItsInputScriptWritesTheSameEventLog) {
+    HeadlessRunOptions recorded = LevelOptions(kLevel1, 5);
+    recorded.contentDir = MobileContent();
+    recorded.eventLog = Path("recorded.log");
+    recorded.recordInput = Path("touches.txt");
+    std::string recordedState = Play(recorded);
+
+    HeadlessRunOptions replayed = recorded;
+    replayed.autopilot = false;
+    replayed.recordInput.clear();
+    replayed.inputScript = recorded.recordInput;
+    replayed.eventLog = Path("replayed.log");
+    std::string replayedState = Play(replayed);
+    const std::string script = ReadFile(recorded.recordInput);
+    EXPECT_NE(script.find("<Touchscreen>/touch0/touchId"), std::string::npos) << script.substr(0, 2000);
+    EXPECT_NE(script.find("<Touchscreen>/touch0/phase"), std::string::npos);
+    const std::string log = ReadFile(recorded.eventLog);
+    EXPECT_NE(log.find(EventManager::PlayerDamageInflicted), std::string::npos) << "the hero fought by touch";
+    EXPECT_EQ(log, ReadFile(replayed.eventLog));
+    EXPECT_EQ(recordedState, replayedState);
+}
+
 }  // namespace
 }  // namespace gloam::testing

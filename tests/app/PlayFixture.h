@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -96,6 +97,15 @@ protected:
         int code = FinishRun(options_, output);
         app_.reset();
         return code;
+    }
+
+    // A copy of the shipped content whose demo levels play as MOBILE, in this test's files; its folder.
+    std::string MobileContent() const {
+        const std::filesystem::path content = files.path() / "content";
+        std::filesystem::copy(GLOAM_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+        std::ofstream(content / "assets" / "DemoLevelSettings.json")
+            << R"({"class": "GeneralGameSettings", "GameplayType": "MOBILE"})";
+        return content.string();
     }
 
     int ActiveScene() const { return app_->sceneManager().GetActiveScene().buildIndex(); }

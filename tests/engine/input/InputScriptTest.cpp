@@ -28,6 +28,35 @@ TEST_F(InputScriptTest, StepsApplyAtTheFirstUpdateAtOrAfterTheirTime) {
     EXPECT_TRUE(keyboard.WasReleasedThisFrame("space"));
 }
 
+// A touch as the recorder writes it: the slot's controls, the phase aging by itself in between.
+TEST_F(InputScriptTest, TouchStepsPlayATouchWithItsIdAndPhases) {
+    engine::InputScript::Parse(R"(
+        0.5 <Touchscreen>/touch0/press    1
+        0.5 <Touchscreen>/touch0/position 100 200
+        0.5 <Touchscreen>/touch0/touchId  7
+        0.5 <Touchscreen>/touch0/phase    1
+        1.0 <Touchscreen>/touch0/position 150 200
+        1.0 <Touchscreen>/touch0/phase    2
+        1.5 <Touchscreen>/touch0/press    0
+        1.5 <Touchscreen>/touch0/phase    4
+    )", "touch.txt").Attach(input);
+    StepFrames(30);
+    ASSERT_EQ(touchscreen.touchCount(), 1);
+    engine::Touch began = touchscreen.GetTouch(0);
+    EXPECT_EQ(began.touchId, 7);
+    EXPECT_EQ(began.phase, engine::TouchPhase::Began);
+    EXPECT_EQ(began.position, engine::Vector2(100, 200));
+    StepFrames(1);
+    EXPECT_EQ(touchscreen.GetTouch(0).phase, engine::TouchPhase::Stationary);
+    StepFrames(29);
+    EXPECT_EQ(touchscreen.GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(touchscreen.GetTouch(0).position, engine::Vector2(150, 200));
+    StepFrames(30);
+    EXPECT_EQ(touchscreen.GetTouch(0).phase, engine::TouchPhase::Ended);
+    StepFrames(1);
+    EXPECT_EQ(touchscreen.touchCount(), 0);
+}
+
 TEST_F(InputScriptTest, MalformedStepsNameTheirLine) {
     struct Case {
         const char* text;
@@ -42,6 +71,8 @@ TEST_F(InputScriptTest, MalformedStepsNameTheirLine) {
         {"1 <Keyboard>/spacebar 1", "s:1: '<Keyboard>/spacebar' names no control"},
         {"1 <Gamepad>/leftStick 1", "s:1: /Gamepad/leftStick cannot take 1 number(s)"},
         {"1 <Gamepad>/leftStick/up 1", "s:1: /Gamepad/leftStick/up cannot take"},
+        {"1 <Touchscreen>/touch0/touchId 1.5", "s:1: /Touchscreen/touch0/touchId takes a whole number"},
+        {"1 <Touchscreen>/touch0/phase 1e30", "s:1: /Touchscreen/touch0/phase takes a whole number"},
     };
     for (const Case& c : cases) {
         std::string error = "no error";
