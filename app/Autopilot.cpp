@@ -32,6 +32,7 @@ constexpr float kPickupRange = 10.0f;
 constexpr float kBreakableRange = 10.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
+constexpr float kSwordReach = 2.5f;
 constexpr float kFacingDegrees = 40.0f;
 // The gun reaches 12 m; enemies between the sword's reach and this are shot at, as they come or stand.
 constexpr float kShootRange = 9.0f;
@@ -195,6 +196,12 @@ void Autopilot::Play(const AutopilotSight& sight) {
     if (DodgeShot(sight) || TryDodge(sight)) return;
     bool fighting = objective_.kind == Kind::Enemy || objective_.kind == Kind::Breakable;
     float distance = Vector3::Distance(Flat(sight.heroPosition), Flat(objective_.position));
+    // By touch the hero swings by itself while it stands, and a finger on the joystick would cut the swing
+    // short; a target knocked back a little is still in the sword's reach.
+    if (sight.touchPlay && sight.heroAttacking && fighting && distance <= kSwordReach) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
     if (fighting && distance <= kStrikeRange) {
         Strike(sight);
         return;

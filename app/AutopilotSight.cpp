@@ -13,6 +13,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/Damage.h"
 #include "game/combat/Projectile.h"
+#include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/input/GameJoystick.h"
 #include "game/levels/CharacterReachedColliderCondition.h"
@@ -125,6 +126,8 @@ void AutopilotSight::SeeHero() {
     heroPresent = hero != nullptr;
     if (hero == nullptr) return;
     heroAlive = !hero->IsDead();
+    const PlayerAttacksManager* attacks = hero->attackManager.Get();
+    heroAttacking = attacks != nullptr && attacks->GetPerformingAttack() != nullptr;
     float most = hero->hitPoints.maxValue();
     heroHealth = most > 0.0f ? hero->hitPoints.currentValue() / most : 0.0f;
     heroPosition = hero->transform().position();

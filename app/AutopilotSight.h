@@ -37,6 +37,8 @@ struct AutopilotSight {
 
     bool heroPresent = false;
     bool heroAlive = false;
+    // Whether the hero is in the middle of an attack (a swing, a shot).
+    bool heroAttacking = false;
     float heroHealth = 0.0f;  // 0 to 1
     engine::Vector3 heroPosition;
     engine::Vector3 heroForward;
