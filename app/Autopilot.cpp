@@ -42,6 +42,10 @@ constexpr float kShootSeconds = 4.0f;
 constexpr float kHurtHealth = 0.6f;
 constexpr float kHurtPickupRange = 25.0f;
 constexpr float kCloseRange = 3.0f;
+// Hurt this much, the hero keeps this far from the enemy it fights, looking this far behind it for a wall.
+constexpr float kKiteHealth = 0.35f;
+constexpr float kKiteDistance = 4.5f;
+constexpr float kKiteStep = 2.0f;
 constexpr float kTouchFacingDegrees = 17.0f;
 constexpr float kTouchTurnedDegrees = 6.0f;
 constexpr float kCornerReached = 0.4f;
@@ -202,6 +206,7 @@ void Autopilot::Play(const AutopilotSight& sight) {
         Drive(sight, Vector3::zero(), Button::None);
         return;
     }
+    if (Kite(sight, distance)) return;
     if (fighting && distance <= kStrikeRange) {
         Strike(sight);
         return;
@@ -267,6 +272,26 @@ bool Autopilot::Shoot(const AutopilotSight& sight, float distance) {
         return true;
     }
     Drive(sight, Vector3::zero(), Button::Ranged);
+    return true;
+}
+
+// Badly hurt and playing by touch, the hero steps back out of an enemy's reach, where standing it shoots by
+// itself, while the shots seem to tell and no wall stands behind. (With buttons, standing and fighting fares
+// better.)
+bool Autopilot::Kite(const AutopilotSight& sight, float distance) {
+    if (!sight.touchPlay || options_.passive || objective_.kind != Kind::Enemy) return false;
+    if (sight.heroHealth >= kKiteHealth) return false;
+    if (distance >= kKiteDistance) return false;
+    if (shootingAt_.Get() == objective_.object.Get() && shootingFor_ > kShootSeconds) return false;
+    Vector3 away = Flat(sight.heroPosition - objective_.position);
+    if (away.sqrMagnitude() < 1e-4f) return false;
+    away = away.normalized();
+    engine::NavMeshHit wall;
+    if (engine::NavMesh::Raycast(sight.heroPosition, sight.heroPosition + away * kKiteStep, wall,
+                                 engine::NavMesh::AllAreas)) {
+        return false;
+    }
+    Drive(sight, away, Button::None);
     return true;
 }
 

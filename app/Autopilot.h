@@ -71,6 +71,7 @@ private:
     void Strike(const AutopilotSight& sight);
     // Whether it shoots at the objective this update: an enemy in the gun's reach with a clear line to it.
     bool Shoot(const AutopilotSight& sight, float distance);
+    bool Kite(const AutopilotSight& sight, float distance);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
