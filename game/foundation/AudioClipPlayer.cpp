@@ -1,11 +1,11 @@
 #include "game/foundation/AudioClipPlayer.h"
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Waits.h"
 #include "game/foundation/AudioSettings.h"
 #include "game/foundation/CoroutineRunner.h"
-#include "game/foundation/ListExtensions.h"
 
 namespace gloam {
 namespace {
@@ -16,6 +16,7 @@ constexpr float kReleaseMargin = 0.1f;
 }  // namespace
 
 void AudioClipPlayer::PostAwake() {
+    picks_.Seed(engine::Application::Current().options().seed);
     for (int i = 0; i < kInitialPoolSize; ++i) PushNewElement();
 }
 
@@ -32,7 +33,12 @@ void AudioClipPlayer::UpdateMuted() { muted_ = !AudioSettings::Instance()->Sound
 
 void AudioClipPlayer::PlayRandom(const std::vector<Clip>& clips, float volume) {
     if (muted_ || clips.empty()) return;
-    Request(ListExtensions::GetRandom(clips), volume, 1.0f);
+    Request(Pick(clips), volume, 1.0f);
+}
+
+const AudioClipPlayer::Clip& AudioClipPlayer::Pick(const std::vector<Clip>& clips) {
+    if (clips.size() == 1) return clips.front();
+    return clips[picks_.NextUInt() % clips.size()];
 }
 
 void AudioClipPlayer::Request(const Clip& clip, float volume, float pitch) {

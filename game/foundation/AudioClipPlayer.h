@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/foundation/MonoSingleton.h"
@@ -15,7 +16,8 @@ namespace gloam {
 
 // Plays the game's one-shot sounds from a pool of sources on child objects. One clip starts at most
 // maxClipsPlayedAtOnce times a frame, so a burst of identical hits does not stack; nothing starts while
-// sound is off.
+// sound is off. A list of clips is picked from with the player's own generator, seeded from the run's seed:
+// adding a sound, or switching sound off, never shifts the gameplay's random sequence.
 class AudioClipPlayer final : public MonoSingleton<AudioClipPlayer> {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
@@ -45,6 +47,7 @@ public:
 private:
     using Element = std::shared_ptr<AudioSourcePoolElement>;
 
+    const Clip& Pick(const std::vector<Clip>& clips);
     void Request(const Clip& clip, float volume, float pitch);
     // Counts one start of the clip in this frame; false once its cap is reached.
     bool ClaimStart(const Clip& clip);
@@ -57,6 +60,7 @@ private:
 
     std::vector<Element> poolElements_;
     std::unordered_map<Clip, int> clipCap_;
+    engine::RandomGenerator picks_;
     bool muted_ = false;
 };
 

@@ -191,13 +191,13 @@ void UserParabolicProjectile::ShrapnelProjectile(engine::GameObject* newSource) 
     }
 }
 
-// The impact sounds have no data-file form yet.
 void UserParabolicProjectile::Reflect(engine::Fields<UserParabolicProjectile>& fields) {
     fields.Base<ParabolicProjectile>();
     fields.Field("hasDebuff", &UserParabolicProjectile::hasDebuff);
     fields.Field("dotDebuffData", &UserParabolicProjectile::dotDebuffData);
     fields.Field("dotDebuffVfx", &UserParabolicProjectile::dotDebuffVfx);
     fields.Field("owner", &UserParabolicProjectile::owner);
+    fields.Field("onImpactSFX", &UserParabolicProjectile::onImpactSFX);
 }
 
 }  // namespace gloam

@@ -79,7 +79,6 @@ void UserShotgunAlternateAttack::InvokeAdditionalEffects(const Projectile::Objec
     }
 }
 
-// The sound lists have no data-file form yet.
 void UserShotgunAlternateAttack::Reflect(engine::Fields<UserShotgunAlternateAttack>& fields) {
     fields.Base<UserAlternateAttack>();
     fields.Field("shotGunBulletCount", &UserShotgunAlternateAttack::shotGunBulletCount);
@@ -88,6 +87,7 @@ void UserShotgunAlternateAttack::Reflect(engine::Fields<UserShotgunAlternateAtta
     fields.Field("shotgunBubblesParticlePrefab", &UserShotgunAlternateAttack::shotgunBubblesParticlePrefab);
     fields.Field("allowedAngleOffset", &UserShotgunAlternateAttack::allowedAngleOffset);
     fields.Field("projectilePrefab", &UserShotgunAlternateAttack::projectilePrefab);
+    fields.Field("onBubblesSFX", &UserShotgunAlternateAttack::onBubblesSFX);
 }
 
 }  // namespace gloam

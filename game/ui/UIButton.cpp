@@ -60,7 +60,6 @@ engine::Routine UIButton::Timeout(engine::Ref<UIButton> button, float seconds, i
     if (live != nullptr && live->interactableSwitches() == switches) live->SetInteractable(true);
 }
 
-// The sounds are set in code: sound clips have no data-file form yet.
 void UIButton::Reflect(engine::Fields<UIButton>& fields) {
     fields.Base<engine::Button>();
     fields.Field("selfRectTransform", &UIButton::selfRectTransform);
@@ -73,6 +72,8 @@ void UIButton::Reflect(engine::Fields<UIButton>& fields) {
     fields.Field("lockedCSS", &UIButton::lockedCSS);
     fields.Field("timeoutDuration", &UIButton::timeoutDuration);
     fields.Field("overrideNormalTween", &UIButton::overrideNormalTween);
+    fields.Field("onNormalAudio", &UIButton::onNormalAudio);
+    fields.Field("onLockedAudio", &UIButton::onLockedAudio);
 }
 
 }  // namespace gloam

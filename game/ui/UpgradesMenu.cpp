@@ -135,6 +135,7 @@ void UpgradesMenu::Reflect(engine::Fields<UpgradesMenu>& fields) {
     fields.Field("upgradeOptionsContainer", &UpgradesMenu::upgradeOptionsContainer);
     fields.Field("upgradeOptions", &UpgradesMenu::upgradeOptions);
     fields.Field("btnSelect", &UpgradesMenu::btnSelect);
+    fields.Field("confirmSFX", &UpgradesMenu::confirmSFX);
 }
 
 }  // namespace gloam

@@ -130,6 +130,7 @@ void CollectableMagnet::Reflect(engine::Fields<CollectableMagnet>& fields) {
     fields.Field("disappearAfter", &CollectableMagnet::disappearAfter);
     fields.Field("disappearDuration", &CollectableMagnet::disappearDuration);
     fields.Field("flickerFrequency", &CollectableMagnet::flickerFrequency);
+    fields.Field("onCollectedSFX", &CollectableMagnet::onCollectedSFX);
 }
 
 }  // namespace gloam

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/save/SaveStore.h"
 #include "game/foundation/AudioClipPlayer.h"
@@ -163,6 +165,49 @@ TEST_F(SoundTest, SwitchingSoundOffLetsPlayingSoundsEndAndDropsNewOnes) {
     settings->ToggleSound();
     player->Play(hit);
     EXPECT_EQ(Playing(), 1);
+}
+
+// Sound lists pick with the player's own generator: the gameplay's sequences are the same with sounds or
+// without, and the same seed picks the same clips.
+TEST_F(SoundTest, PickingFromASoundListLeavesTheGameplayRandomSequenceAlone) {
+    const std::vector<Clip> clips = {MakeClip("a", 0.01f), MakeClip("b", 0.01f), MakeClip("c", 0.01f)};
+    const Clip only = MakeClip("only", 0.01f);
+    auto picks = [&] {
+        std::vector<std::string> picked;
+        for (int i = 0; i < 12; ++i) {
+            player->PlayRandom({only}, 1.0f);
+            player->PlayRandom(clips, 1.0f);
+            for (engine::AudioSource* source : Sources()) {
+                if (source->isPlaying() && source->clip() != only) picked.push_back(source->clip()->name);
+            }
+            StepSeconds(0.2f);
+        }
+        return picked;
+    };
+    engine::Random::InitState(7);
+    engine::SharedRandom::Seed(8);
+    const float gameplay = engine::Random::value();
+    const double shared = engine::SharedRandom::NextDouble();
+    engine::Random::InitState(7);
+    engine::SharedRandom::Seed(8);
+
+    MakeAudio();
+    const std::vector<std::string> first = picks();
+    settings->ToggleSound();
+    player->PlayRandom(clips, 1.0f);
+    settings->ToggleSound();
+    EXPECT_EQ(engine::Random::value(), gameplay);
+    EXPECT_EQ(engine::SharedRandom::NextDouble(), shared);
+
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 1u) << "the list is picked from";
+    LoadScene(3, "Next", [](engine::Scene&) {
+        engine::GameObject::Create("Audio").AddComponent<AudioSettings>();
+        engine::GameObject::Create("AudioClipPlayer").AddComponent<AudioClipPlayer>();
+    });
+    StepFrames(1);
+    player = AudioClipPlayer::Instance().Get();
+    EXPECT_EQ(picks(), first) << "a new player of the same run picks the same clips";
 }
 
 // The switches act on the mix at once: what plays runs on, unheard.
