@@ -24,6 +24,7 @@ void RewardOrb::Reflect(engine::Fields<RewardOrb>& fields) {
     fields.Base<OrbBase>();
     fields.Field("data", &RewardOrb::data);
     fields.Field("floatingTextCSS", &RewardOrb::floatingTextCSS);
+    fields.Field("onCollectedSFX", &RewardOrb::onCollectedSFX);
 }
 
 }  // namespace gloam

@@ -18,7 +18,6 @@ public:
 
     std::shared_ptr<RewardData> data;
     std::shared_ptr<FloatingTextCSS> floatingTextCSS;
-    // Sound clips have no data-file form yet: set in code.
     AudioClipPlayer::Clip onCollectedSFX;
 
     static void Reflect(engine::Fields<RewardOrb>& fields);
