@@ -33,6 +33,7 @@ constexpr float kBreakableRange = 10.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
 constexpr float kSwordReach = 2.5f;
+constexpr float kTouchStrikeRange = 2.3f;
 constexpr float kFacingDegrees = 40.0f;
 // The gun reaches 12 m; enemies between the sword's reach and this are shot at, as they come or stand.
 constexpr float kShootRange = 9.0f;
@@ -207,7 +208,8 @@ void Autopilot::Play(const AutopilotSight& sight) {
         return;
     }
     if (Kite(sight, distance)) return;
-    if (fighting && distance <= kStrikeRange) {
+    // By touch the bot never steps back, and the hero picks its sword for a target within its reach.
+    if (fighting && distance <= (sight.touchPlay ? kTouchStrikeRange : kStrikeRange)) {
         Strike(sight);
         return;
     }
