@@ -74,4 +74,21 @@ void BM_FrameWith10000WaitingRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000WaitingRoutines);
 
+class Wanted : public engine::Behaviour {};
+class NeverThere : public engine::Behaviour {};
+
+// Lookups by type on an object of eight components, the one asked for last; and one for a type it lacks.
+void BM_GetComponentAmongEight(benchmark::State& state) {
+    engine::Application app;
+    engine::GameObject& object = engine::GameObject::Create();
+    for (int i = 0; i < 6; ++i) object.AddComponent<Empty>();
+    object.AddComponent<Wanted>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(object.GetComponent<Wanted>());
+        benchmark::DoNotOptimize(object.GetComponent<NeverThere>());
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_GetComponentAmongEight);
+
 }  // namespace

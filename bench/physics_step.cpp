@@ -137,7 +137,7 @@ class DirectDispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return Of(a).trigger || Of(b).trigger;
+        return (Of(a).trigger || Of(b).trigger) && (Of(a).moves || Of(b).moves);
     }
 };
 
@@ -221,7 +221,7 @@ void BM_BulletFrame(benchmark::State& state) {
             for (int j = 0; j < manifold.getNumContacts(); ++j) touches |= manifold.getContactPoint(j).getDistance() <= 1e-5f;
             DirectObject* a = &Of(manifold.getBody0());
             DirectObject* b = &Of(manifold.getBody1());
-            if (!touches || !(a->moves || b->moves)) continue;
+            if (!touches) continue;
             touching.push_back(a < b ? std::make_pair(a, b) : std::make_pair(b, a));
         }
         std::sort(touching.begin(), touching.end());

@@ -12,6 +12,7 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -302,7 +303,7 @@ void Animator::SendEvent(const AnimationClip& clip, const AnimationEvent& event)
     // By index: a handler may add components; removals wait for the end of the frame.
     for (std::size_t i = 0; i < gameObject().components().size(); ++i) {
         Component* component = gameObject().components()[i].get();
-        auto* receiver = dynamic_cast<AnimationEventReceiver*>(component);
+        auto* receiver = ComponentCast<AnimationEventReceiver>(component);
         if (receiver == nullptr || component->isDestroyed()) continue;
         received += receiver->ReceiveAnimationEvent(event);
     }
@@ -320,7 +321,7 @@ void Animator::MoveRoot(Vector3 localMotion) {
     bool takenOver = false;
     for (std::size_t i = 0; i < gameObject().components().size(); ++i) {
         Component* component = gameObject().components()[i].get();
-        auto* receiver = dynamic_cast<RootMotionReceiver*>(component);
+        auto* receiver = ComponentCast<RootMotionReceiver>(component);
         if (receiver == nullptr || !component->isActiveAndEnabled()) continue;
         takenOver = true;
         ++callbackDepth_;

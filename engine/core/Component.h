@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+namespace detail {
+// A dense number, from 1 up, for each class components are made of (engine/core/ComponentCast.h).
+std::uint32_t DynamicTypeNumber(const std::type_info& type);
+}  // namespace detail
 
 class GameObject;
 class Transform;
@@ -40,6 +47,11 @@ public:
     virtual bool IsEnabledSelf() const { return true; }
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyScheduled_; }
+    // The number of this component's class, for ComponentCast.
+    std::uint32_t typeNumber() const {
+        if (typeNumber_ == 0) typeNumber_ = detail::DynamicTypeNumber(typeid(*this));
+        return typeNumber_;
+    }
 
 protected:
     Component() = default;
@@ -63,6 +75,7 @@ private:
     bool onEnableCalled_ = false;
     bool destroyScheduled_ = false;
     bool tornDown_ = false;
+    mutable std::uint32_t typeNumber_ = 0;
 };
 
 }  // namespace engine

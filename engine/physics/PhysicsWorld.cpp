@@ -127,13 +127,14 @@ bool Touches(const btPersistentManifold& manifold) {
     return false;
 }
 
-// Pairs without a trigger never make a contact that matters, so they skip the narrow phase.
+// Only pairs that could make a trigger contact go through the narrow phase: a trigger region lying on the
+// still ground never does, however long the two overlap.
 class TriggerDispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return BodyOf(a).collider->isTrigger() || BodyOf(b).collider->isTrigger();
+        return MakesTriggerContact(BodyOf(a), BodyOf(b));
     }
 };
 
@@ -300,11 +301,9 @@ void PhysicsWorld::Impl::FindTouchingPairs() {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (!Touches(manifold)) continue;
-        PhysicsBody& first = BodyOf(manifold.getBody0());
-        PhysicsBody& second = BodyOf(manifold.getBody1());
-        if (!MakesTriggerContact(first, second)) continue;
-        Collider* a = first.collider;
-        Collider* b = second.collider;
+        // The dispatcher let only pairs that make a trigger contact through.
+        Collider* a = BodyOf(manifold.getBody0()).collider;
+        Collider* b = BodyOf(manifold.getBody1()).collider;
         if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
         touching.push_back({a, b});
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -75,9 +76,9 @@ void CanvasRegistry::UpdateCanvas(Canvas& canvas) {
     canvas.gameObject().VisitHierarchy(
         [&graphics](const GameObject& object) {
             for (const auto& component : object.components()) {
-                if (auto* layout = dynamic_cast<LayoutGroup*>(component.get()); layout && layout->isActiveAndEnabled()) {
+                if (auto* layout = ComponentCast<LayoutGroup>(component.get()); layout && layout->isActiveAndEnabled()) {
                     layout->SetLayout();
-                } else if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                } else if (auto* graphic = ComponentCast<Graphic>(component.get());
                            graphic && graphic->isActiveAndEnabled()) {
                     graphics.push_back(graphic);
                 }

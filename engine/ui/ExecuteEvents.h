@@ -16,7 +16,7 @@ public:
         if (target == nullptr) return false;
         bool handled = false;
         for (Component* component : Handlers<Handler>(*target)) {
-            auto* handler = dynamic_cast<Handler*>(component);
+            auto* handler = ComponentCast<Handler>(component);
             handled = true;
             RunGuarded(component, "UI event", [&] { (handler->*method)(eventData); });
         }
@@ -51,7 +51,7 @@ private:
         std::vector<Component*> result;
         if (!target.activeInHierarchy()) return result;
         for (const auto& component : target.components()) {
-            if (dynamic_cast<Handler*>(component.get()) == nullptr || !component->isActiveAndEnabled()) continue;
+            if (ComponentCast<Handler>(component.get()) == nullptr || !component->isActiveAndEnabled()) continue;
             result.push_back(component.get());
         }
         return result;

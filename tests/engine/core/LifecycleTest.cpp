@@ -188,4 +188,33 @@ TEST_F(LifecycleTest, QueriesWalkHierarchiesInOrderAndRespectActivity) {
     EXPECT_EQ(root.transform().Find("First/Deep"), &deep.transform());
 }
 
+class Plated {
+public:
+    virtual ~Plated() = default;
+    int plates = 3;
+};
+class Armoured : public engine::Behaviour, public Plated {};
+class Heavy : public Armoured {};
+
+// Answers are remembered per class: each class gets its own, bases and interfaces included.
+TEST_F(LifecycleTest, LookupsByTypeFindBasesAndInterfacesOfEveryClass) {
+    GameObject& heavy = Create("Heavy");
+    GameObject& armoured = Create("Armoured");
+    GameObject& plain = Create("Plain");
+    auto& heavyPart = heavy.AddComponent<Heavy>();
+    auto& armouredPart = armoured.AddComponent<Armoured>();
+    plain.AddComponent<Counter>();
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(heavy.GetComponent<Armoured>(), &heavyPart);
+        EXPECT_EQ(armoured.GetComponent<Armoured>(), &armouredPart);
+        EXPECT_EQ(plain.GetComponent<Armoured>(), nullptr);
+        EXPECT_EQ(armoured.GetComponent<Heavy>(), nullptr);
+        EXPECT_EQ(heavy.GetComponent<Plated>(), static_cast<Plated*>(&heavyPart));
+        EXPECT_EQ(armoured.GetComponent<Plated>()->plates, 3);
+        EXPECT_EQ(plain.GetComponent<Plated>(), nullptr);
+        EXPECT_EQ(heavy.GetComponents<engine::Behaviour>().size(), 1u);
+    }
+}
+
 }  // namespace
