@@ -3,23 +3,18 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/core/Application.h"
+#include "bench/support/HeroArena.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
 #include "game/enemies/TrainingDummyCharacter.h"
-#include "game/foundation/EventManager.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/hero/TargetingModuleBase.h"
 #include "game/hero/UserMeleeAttack.h"
-#include "game/progression/PlayerState.h"
 
 namespace {
 
@@ -32,8 +27,7 @@ constexpr float kToughness = 1e5f;
 // The shipped hero at the origin looking along +z, with 30 shipped training dummies on a spiral of radius 1.5
 // to 9 around it (a few inside the swing's reach and arc), healed and put back in place every 64 frames so
 // that none dies or drifts away under the pushes.
-struct HeroField {
-    std::unique_ptr<engine::Application> app;
+struct HeroField : bench::HeroArena {
     gloam::PlayerCharacter* hero = nullptr;
     gloam::TargetingModuleBase* module = nullptr;
     gloam::UserMeleeAttack* sword = nullptr;
@@ -41,34 +35,24 @@ struct HeroField {
     std::vector<engine::Vector3> places;
 
     HeroField() {
-        engine::ApplicationOptions options;
-        options.contentPath = GLOAM_SOURCE_DIR "/content";
-        app = std::make_unique<engine::Application>(options);
-        engine::GameObject::Create("EventManager").AddComponent<gloam::EventManager>();
-        engine::GameObject::Create("PlayerState").AddComponent<gloam::PlayerState>();
         engine::GameObject& floor = engine::GameObject::Create("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
         floor.AddComponent<engine::NavMeshGeometry>().SetBox({}, {30, 1, 30});
         engine::GameObject::Create("Surface").AddComponent<engine::NavMeshSurface>().BuildNavMesh();
-        engine::GameObject& prefab = app->GetService<engine::AssetDatabase>().LoadPrefab("prefabs/Hero");
-        hero = engine::Instantiate(prefab).GetComponent<gloam::PlayerCharacter>();
-        engine::GameObject& dummy = app->GetService<engine::AssetDatabase>().LoadPrefab("prefabs/TrainingDummy");
+        hero = &SpawnHero();
         for (int i = 0; i < kEnemies; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f;  // golden-angle spiral
             const float radius = 1.5f + 7.5f * static_cast<float>(i) / kEnemies;
             places.emplace_back(radius * std::sin(angle), 0.0f, radius * std::cos(angle));
-            auto& enemy = *engine::Instantiate(dummy).GetComponent<gloam::TrainingDummyCharacter>();
+            auto& enemy = *Spawn("prefabs/TrainingDummy").GetComponent<gloam::TrainingDummyCharacter>();
             enemy.transform().SetPosition(places.back());
             enemy.hitPoints = gloam::PointsWithUIStat("HitPoints", kToughness);
             enemies.push_back(&enemy);
         }
-        app->Tick();
-        app->Tick();
+        Ticks(2);
         module = hero->ActiveTargetingModule();
         sword = hero->attackManager->GetActiveMelee();
-        // No critical rolls: each one logs a line.
-        sword->criticalChance.baseValue = 0.0f;
-        sword->criticalChance.OnAfterLoad();
+        NoCriticalRolls(*sword);
     }
 
     // Heals every 64 frames, and counts the hits taken, to show both sides do the same work.

@@ -3,25 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/core/Application.h"
+#include "bench/support/HeroArena.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/TargetCharacter.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/ObjectPooler.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/hero/UserRangedAttackNStrikeRockets.h"
 #include "game/hero/UserShotgunAlternateAttack.h"
-#include "game/progression/PlayerState.h"
 
 namespace {
 
@@ -36,26 +30,18 @@ constexpr float kBlastRadius = 3.0f;
 
 // The shipped hero at the origin looking along +z, its attacks held back (the benchmarks fire by hand), and
 // 30 enemies in a block 6 to 12 units ahead, on a floor that ends the rockets' flights.
-struct WeaponField {
-    std::unique_ptr<engine::Application> app;
+struct WeaponField : bench::HeroArena {
     gloam::PlayerCharacter* hero = nullptr;
     gloam::UserRangedAttackNStrikeRockets* volley = nullptr;
     gloam::UserShotgunAlternateAttack* shotgun = nullptr;
     std::vector<gloam::TargetCharacter*> enemies;
 
     WeaponField() {
-        engine::ApplicationOptions options;
-        options.contentPath = GLOAM_SOURCE_DIR "/content";
-        options.persistentDataPath = (std::filesystem::temp_directory_path() / "gloamreach-bench-weapons").string();
-        app = std::make_unique<engine::Application>(options);
-        engine::GameObject::Create("EventManager").AddComponent<gloam::EventManager>();
-        engine::GameObject::Create("PlayerState").AddComponent<gloam::PlayerState>();
         engine::GameObject::Create("ObjectPooler").AddComponent<gloam::ObjectPooler>();
         engine::GameObject& floor = engine::GameObject::Create("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
         floor.AddComponent<engine::BoxCollider>().SetSize({60, 1, 60});
-        engine::GameObject& prefab = app->GetService<engine::AssetDatabase>().LoadPrefab("prefabs/Hero");
-        hero = engine::Instantiate(prefab).GetComponent<gloam::PlayerCharacter>();
+        hero = &SpawnHero();
         for (int i = 0; i < kEnemies; ++i) {
             engine::GameObject& object = engine::GameObject::Create("Enemy");
             object.tag = "Enemy";
@@ -68,8 +54,7 @@ struct WeaponField {
             enemy.hitPoints = gloam::PointsWithUIStat("HitPoints", kToughness);
             enemies.push_back(&enemy);
         }
-        app->Tick();
-        app->Tick();
+        Ticks(2);
         hero->attackManager->Disarmed = true;
         hero->energyPoints.SetCurrentValue(100);
         auto* manager = hero->attackManager.Get();
@@ -77,10 +62,7 @@ struct WeaponField {
         volley->SetupProjectileSettings(kRockets, 30.0f);
         shotgun = manager->GetAttackByClass<gloam::UserShotgunAlternateAttack>(gloam::AttackType::Alternate);
         shotgun->shotGunBulletCount = kPellets;
-        for (auto* attack : manager->GetAllAttacks()) {
-            attack->criticalChance.baseValue = 0.0f;  // each critical roll logs a line
-            attack->criticalChance.OnAfterLoad();
-        }
+        for (auto* attack : manager->GetAllAttacks()) NoCriticalRolls(*attack);
     }
 
     engine::GameObject& Aim() const { return enemies[14]->gameObject(); }
@@ -105,16 +87,12 @@ struct WeaponField {
     long rounds = 0;
 };
 
-void Ticks(WeaponField& field, int frames) {
-    for (int i = 0; i < frames; ++i) field.app->Tick();
-}
-
 // A volley of 8 lobbed area rockets into the block: launch from the pool, flight, and each blast.
 void BM_RocketVolley(benchmark::State& state) {
     WeaponField field;
     for (auto _ : state) {
         field.volley->PerformAttack(engine::Ref<engine::GameObject>(&field.Aim()));
-        Ticks(field, kVolleyFrames);
+        field.Ticks(kVolleyFrames);
         field.Heal();
     }
     field.Report(state);
@@ -127,7 +105,7 @@ void BM_RocketVolleyDirectQueries(benchmark::State& state) {
     WeaponField field;
     std::array<engine::Ref<engine::Collider>, 50> buffer;
     for (auto _ : state) {
-        Ticks(field, kVolleyFrames);
+        field.Ticks(kVolleyFrames);
         const engine::Vector3 aim = field.Aim().transform().position();
         for (int r = 0; r < kRockets; ++r) {
             const float angle = gloam::UserRangedAttackNStrikeRockets::FanAngle(r, kRockets, 30.0f) * 3.14159265f / 180.0f;
@@ -153,7 +131,7 @@ void BM_ShotgunBlast(benchmark::State& state) {
         field.shotgun->PreAttack(automatic);
         field.shotgun->PerformAttack();
         field.shotgun->PostAttack();
-        Ticks(field, kBlastFrames);
+        field.Ticks(kBlastFrames);
         field.Heal();
     }
     field.Report(state);
@@ -165,7 +143,7 @@ BENCHMARK(BM_ShotgunBlast)->Unit(benchmark::kMillisecond);
 void BM_ShotgunBlastDirectQueries(benchmark::State& state) {
     WeaponField field;
     for (auto _ : state) {
-        Ticks(field, kBlastFrames);
+        field.Ticks(kBlastFrames);
         const engine::Vector3 from = field.hero->FirePosition()->position();
         engine::RaycastHit hit;
         for (int p = 0; p < kPellets; ++p) {

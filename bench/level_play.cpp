@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "HeadlessRun.h"
 #include "engine/core/Application.h"
@@ -14,21 +12,19 @@
 #include "game/foundation/EventBusTap.h"
 #include "game/foundation/EventManager.h"
 #include "game/persistence/SaveSystem.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
 // The first level of the act played by the autopilot headless, from the boot to its completion, as
 // `gloamreach --scene 3 --autopilot` plays it. The counter is game seconds per real second.
 struct PlayedLevel {
-    std::filesystem::path saves;
+    gloam::testing::TempDirectory saves;
     std::unique_ptr<engine::Application> app;
     bool complete = false;
     std::ostringstream out;
 
-    explicit PlayedLevel(int run) {
-        saves = std::filesystem::temp_directory_path() /
-                ("gloam-bench-" + std::to_string(::getpid()) + "-" + std::to_string(run));
-        std::filesystem::create_directories(saves);
+    PlayedLevel() {
         gloam::SaveSystem::SetLoadLastCheckpointOnNextStart(false);
         gloam::SaveSystem::SetLoadNextLevelDataOnNextStart(false);
         gloam::HeadlessRunOptions options;
@@ -44,21 +40,15 @@ struct PlayedLevel {
         });
         gloam::BootGame(*app, options, out);
     }
-    ~PlayedLevel() {
-        app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(saves, ignored);
-    }
 };
 
 constexpr double kMostSeconds = 300.0;
 
 void BM_LevelPlayedByTheAutopilot(benchmark::State& state) {
     double gameSeconds = 0;
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayedLevel level(run++);
+        PlayedLevel level;
         state.ResumeTiming();
         while (!level.complete && engine::Time::timeAsDouble() < kMostSeconds) {
             level.app->Tick(engine::Application::kDefaultFrameSeconds);
@@ -80,7 +70,7 @@ void BM_LevelFrameCosts(benchmark::State& state) {
     std::map<std::string, double> spent;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayedLevel level(1000 + static_cast<int>(spent.size()));
+        PlayedLevel level;
         std::string current = "start";
         auto mark = std::chrono::steady_clock::now();
         level.app->SetFrameTrace([&](std::string_view name) {

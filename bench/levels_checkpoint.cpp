@@ -2,20 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "engine/assets/SceneLoader.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "bench/support/JsonLevel.h"
 #include "engine/save/SaveStore.h"
 #include "game/levels/SceneState.h"
 #include "game/persistence/SaveSystem.h"
 
 namespace {
 
-constexpr int kLevel = 6;
 constexpr int kSaveables = 200;
 
 // A level with the hero and 200 saveable objects (150 breakables, 50 checkpoints), each with a stable id.
@@ -35,35 +30,13 @@ nlohmann::json LevelDocument() {
     return {{"objects", objects}};
 }
 
-struct Level {
-    Level() : directory(std::filesystem::temp_directory_path() / ("gloam-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(directory);
-        engine::ApplicationOptions options;
-        options.seed = 1;
-        options.version = "bench";
-        options.persistentDataPath = directory.string();
-        app = std::make_unique<engine::Application>(options);
-        nlohmann::json document = LevelDocument();
-        app->sceneManager().Register(kLevel, "Level", [document](engine::Scene& scene) {
-            engine::SceneLoader::BuildFromJson(scene, document, "scenes/BenchLevel");
-        });
-        app->sceneManager().LoadNow(kLevel);
-        for (int i = 0; i < 3; ++i) app->Tick();
-    }
-    ~Level() {
-        app.reset();
-        std::filesystem::remove_all(directory);
-    }
-    gloam::SaveSystem& saves() { return *gloam::SaveSystem::Instance(); }
-
-    std::filesystem::path directory;
-    std::unique_ptr<engine::Application> app;
-};
+// The level's save system; its files go to the level's own save directory.
+gloam::SaveSystem& Saves() { return *gloam::SaveSystem::Instance(); }
 
 // Both files of the last checkpoint written atomically, each with its fsyncs.
 void BM_CheckpointSave(benchmark::State& state) {
-    Level level;
-    for (auto _ : state) level.saves().SaveLastCheckpoint();
+    bench::JsonLevel level(LevelDocument());
+    for (auto _ : state) Saves().SaveLastCheckpoint();
     state.counters["saveables"] = kSaveables;
 }
 BENCHMARK(BM_CheckpointSave)->Unit(benchmark::kMillisecond);
@@ -71,11 +44,11 @@ BENCHMARK(BM_CheckpointSave)->Unit(benchmark::kMillisecond);
 // Reading both files back from the disk (a fresh store, as after a restart), checking the set, decoding the
 // three records and restoring the scene state.
 void BM_CheckpointLoad(benchmark::State& state) {
-    Level level;
-    level.saves().SaveLastCheckpoint();
+    bench::JsonLevel level(LevelDocument());
+    Saves().SaveLastCheckpoint();
     for (auto _ : state) {
         level.app->GetService<engine::SaveStore>() = engine::SaveStore(*level.app);
-        auto records = level.saves().LoadLastCheckpoint();
+        auto records = Saves().LoadLastCheckpoint();
         if (!records) state.SkipWithError("no checkpoint");
         gloam::SceneState::Instance()->Restore(records->scene);
         benchmark::DoNotOptimize(records);
