@@ -61,6 +61,8 @@ constexpr float kDodgePause = 3.5f;
 constexpr float kShotDodgeRange = 6.0f;
 constexpr float kShotDodgeMiss = 1.2f;
 constexpr float kShotDodgeUpdates = 40.0f;
+// A step out of a shot's way looks this far for a wall.
+constexpr float kSidestepProbe = 1.5f;
 // The roll's own cooldown is 3 s.
 constexpr float kRollCooldown = 3.1f;
 constexpr float kScreenPressSeconds = 0.3f;
@@ -83,6 +85,19 @@ T& DeviceOf(engine::InputSystem& input) {
 }
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+const AutopilotSight::Thing* NearestHealer(const AutopilotSight& sight) {
+    const AutopilotSight::Thing* nearest = nullptr;
+    float best = kEngageRange;
+    for (const AutopilotSight::Thing& thing : sight.things) {
+        if (thing.kind != Kind::Enemy || !thing.heals) continue;
+        float distance = Vector3::Distance(thing.position, sight.heroPosition);
+        if (distance > best) continue;
+        best = distance;
+        nearest = &thing;
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -217,16 +232,19 @@ void Autopilot::Play(const AutopilotSight& sight) {
     Approach(sight, objective_.position, frame);
 }
 
-// Enemies near enough to matter first, then what lies on the way, then the next checkpoint or encounter, the
-// enemies left anywhere, and the level's end.
+// Enemies near enough to matter first (one on the hero, then a healer), then what lies on the way, then the
+// next checkpoint or encounter, the enemies left anywhere, and the level's end.
 Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     auto pick = [](const AutopilotSight::Thing* thing) {
-        return thing ? Objective{thing->kind, thing->object, thing->position, true} : Objective{};
+        return thing ? Objective{thing->kind, thing->object, thing->position, true, thing->health} : Objective{};
     };
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
     if (sight.heroHealth < kHurtHealth && sight.Nearest(Kind::Enemy, kCloseRange) == nullptr) {
         if (const auto* pickup = sight.Nearest(Kind::Pickup, kHurtPickupRange)) return pick(pickup);
     }
+    // A healer undoes the rest of the fight, so it goes first unless something is already on the hero.
+    if (const auto* enemy = sight.Nearest(Kind::Enemy, kCloseRange)) return pick(enemy);
+    if (const auto* healer = NearestHealer(sight)) return pick(healer);
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
     if (const auto* pickup = sight.Nearest(Kind::Pickup, kPickupRange)) return pick(pickup);
     if (const auto* breakable = sight.Nearest(Kind::Breakable, kBreakableRange)) return pick(breakable);
@@ -259,9 +277,11 @@ void Autopilot::Strike(const AutopilotSight& sight) {
 
 // Stands and fires at an enemy in reach that nothing stands between, turning to it first.
 bool Autopilot::Shoot(const AutopilotSight& sight, float distance) {
-    // A target the shots do not seem to tell on is fought with the sword instead, as a player would.
-    if (shootingAt_.Get() != objective_.object.Get()) {
+    // A target whose bar the shots have not moved for a while is fought with the sword instead, as a player
+    // would.
+    if (shootingAt_.Get() != objective_.object.Get() || objective_.health < shotHealth_) {
         shootingAt_ = objective_.object;
+        shotHealth_ = objective_.health;
         shootingFor_ = 0.0f;
     }
     if (options_.passive || distance > kShootRange || shootingFor_ > kShootSeconds) return false;
@@ -310,9 +330,9 @@ bool Autopilot::TryDodge(const AutopilotSight& sight) {
     return true;
 }
 
-// A shot flying at the hero: roll across its path.
+// A shot flying at the hero: roll across its path, or step out of it while the roll is not ready.
 bool Autopilot::DodgeShot(const AutopilotSight& sight) {
-    if (options_.passive || dodgeIn_ > 0.0f) return false;
+    if (options_.passive) return false;
     for (const AutopilotSight::Thing& shot : sight.things) {
         if (shot.kind != Kind::Shot) continue;
         Vector3 step = Flat(shot.moved);
@@ -323,12 +343,25 @@ bool Autopilot::DodgeShot(const AutopilotSight& sight) {
         if (updates <= 0.0f || updates > kShotDodgeUpdates) continue;
         Vector3 miss = toHero - step * updates;
         if (miss.magnitude() > kShotDodgeMiss) continue;
-        Vector3 side = miss.sqrMagnitude() > 1e-4f ? miss : Vector3(step.z, 0.0f, -step.x);
+        Vector3 side = (miss.sqrMagnitude() > 1e-4f ? miss : Vector3(step.z, 0.0f, -step.x)).normalized();
+        if (dodgeIn_ > 0.0f) {
+            // A finger on the joystick rests before it leans, too late for a step out of the way.
+            if (sight.touchPlay) return false;
+            Drive(sight, OpenSide(sight, side), Button::None);
+            return true;
+        }
         dodgeIn_ = kRollCooldown;
-        Drive(sight, side.normalized(), Button::Dodge);
+        Drive(sight, side, Button::Dodge);
         return true;
     }
     return false;
+}
+
+// The side to step to, or the other one when a wall stands there.
+Vector3 Autopilot::OpenSide(const AutopilotSight& sight, Vector3 side) const {
+    engine::NavMeshHit blocked;
+    Vector3 to = sight.heroPosition + side * kSidestepProbe;
+    return engine::NavMesh::Raycast(sight.heroPosition, to, blocked, engine::NavMesh::AllAreas) ? -side : side;
 }
 
 void Autopilot::Approach(const AutopilotSight& sight, Vector3 target, float frameSeconds) {

@@ -60,6 +60,7 @@ private:
         engine::Ref<engine::GameObject> object;
         engine::Vector3 position;
         bool present = false;
+        float health = 1.0f;
     };
 
     void Act();
@@ -74,6 +75,7 @@ private:
     bool Kite(const AutopilotSight& sight, float distance);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);
+    engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
     enum class Button { None, Melee, Ranged, Dodge, Submit, Right, Down };
@@ -117,8 +119,9 @@ private:
     std::size_t corner_ = 0;
     float replanIn_ = 0.0f;
     float strikeIn_ = 0.0f;
-    // The target being shot at and for how long.
+    // The target being shot at, its health when a shot last told, and how long since.
     engine::Ref<engine::GameObject> shootingAt_;
+    float shotHealth_ = 1.0f;
     float shootingFor_ = 0.0f;
     float dodgeIn_ = 0.0f;
     // Stuck: how long the hero has been meant to walk without getting anywhere, and a detour's direction.

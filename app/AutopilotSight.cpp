@@ -13,6 +13,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/Damage.h"
 #include "game/combat/Projectile.h"
+#include "game/enemies/EnemyRangedHeal.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/input/GameJoystick.h"
@@ -35,11 +36,19 @@ void See(AutopilotSight& sight, Kind kind, engine::GameObject& object, engine::C
     sight.things.push_back({kind, &object, object.transform().position(), &source, {}});
 }
 
+float Health(Character& character) {
+    float most = character.hitPoints.maxValue();
+    return most > 0.0f ? character.hitPoints.currentValue() / most : 0.0f;
+}
+
 void SeeEnemies(AutopilotSight& sight) {
     for (const char* tag : {"Enemy", "Boss"}) {
         for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
             auto* character = object->GetComponent<Character>();
-            if (character != nullptr && !character->IsDead()) See(sight, Kind::Enemy, *object, *character);
+            if (character == nullptr || character->IsDead()) continue;
+            See(sight, Kind::Enemy, *object, *character);
+            sight.things.back().health = Health(*character);
+            sight.things.back().heals = object->GetComponent<EnemyRangedHeal>() != nullptr;
         }
     }
 }
@@ -92,6 +101,7 @@ void AutopilotSight::Refresh() {
         engine::Vector3 now = thing.object->transform().position();
         thing.moved = now - thing.position;
         thing.position = now;
+        if (thing.kind == Kind::Enemy) thing.health = Health(*static_cast<Character*>(thing.source.Get()));
     }
 }
 

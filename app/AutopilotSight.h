@@ -33,6 +33,10 @@ struct AutopilotSight {
         engine::Ref<engine::Component> source;
         // How far it moved since the last look, for what flies.
         engine::Vector3 moved;
+        // An enemy's share of its hit points left, as its bar shows it.
+        float health = 1.0f;
+        // An enemy that heals its allies, as a player sees it throw its heals.
+        bool heals = false;
     };
 
     bool heroPresent = false;
