@@ -110,15 +110,18 @@ void BM_FacadeFrame(benchmark::State& state) {
     long found = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; i < kMovers; ++i) movers[i]->SetPosition(MoverPosition(layout[i], frame, i));
+        if (state.range(1) != 0) {
+            for (int i = 0; i < kMovers; ++i) movers[i]->SetPosition(MoverPosition(layout[i], frame, i));
+        }
         app.Tick(kFrame);
         for (int i = 0; i < state.range(0); ++i) found += engine::Physics::OverlapSphereNonAlloc(probes[i], 2, buffer);
     }
     benchmark::DoNotOptimize(found);
     state.counters["overlapsFound"] = benchmark::Counter(static_cast<double>(found) / frame);
 }
-// The argument is the number of overlaps per frame: 0 times the trigger step alone.
-BENCHMARK(BM_FacadeFrame)->Arg(0)->Arg(kOverlaps)->Unit(benchmark::kMicrosecond);
+// The arguments are the number of overlaps per frame (0 times the trigger step alone) and whether the movers
+// move: standing still, their pairs keep the last step's answers.
+BENCHMARK(BM_FacadeFrame)->Args({0, 1})->Args({kOverlaps, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 // The same work written straight against Bullet, as lean as such code gets: shapes and flags kept beside the
 // objects, the same narrow-phase filter, the same contact diff and the same overlap filtering.

@@ -33,6 +33,8 @@ struct PhysicsBody {
     std::uint64_t rigidbodyGeneration = ~std::uint64_t{0};
     std::uint64_t rigidbodyPoseVersion = 0;
     std::uint32_t queryStamp = 0;
+    // Grows with every change of the shape or pose Bullet sees; never the same for two bodies.
+    std::uint64_t revision = 0;
     std::size_t index = 0;
     bool inWorld = false;
     bool warnedNonFinite = false;
@@ -120,22 +122,87 @@ bool MakesTriggerContact(PhysicsBody& a, PhysicsBody& b) {
     return a.moving || b.moving;
 }
 
-bool Touches(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        if (manifold.getContactPoint(i).getDistance() <= PhysicsWorld::kContactSlop) return true;
+bool Touches(btCollisionAlgorithm& algorithm) {
+    btManifoldArray manifolds;
+    algorithm.getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+        const btPersistentManifold& manifold = *manifolds[m];
+        for (int i = 0; i < manifold.getNumContacts(); ++i) {
+            if (manifold.getContactPoint(i).getDistance() <= PhysicsWorld::kContactSlop) return true;
+        }
     }
     return false;
 }
 
-// Only pairs that could make a trigger contact go through the narrow phase: a trigger region lying on the
-// still ground never does, however long the two overlap.
+void ClearManifolds(btCollisionAlgorithm& algorithm) {
+    btManifoldArray manifolds;
+    algorithm.getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
+}
+
+// The trigger step's narrow phase. Only pairs that could make a trigger contact go through it: a trigger
+// region lying on the still ground never does, however long the two overlap. And a pair whose two bodies
+// kept their shape and pose since the last step keeps the answer it had: contacts are a function of the two
+// shapes and poses alone, and most bodies stand still most of the time.
 class TriggerDispatcher final : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit TriggerDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        setNearCallback(&TriggerDispatcher::NearCallback);
+    }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return MakesTriggerContact(BodyOf(a), BodyOf(b));
     }
+
+    // This step's touching pairs, each once, the lower instance id first.
+    void FindTouchingPairs(btOverlappingPairCache& pairs, const btDispatcherInfo& info, std::vector<ColliderPair>& touching) {
+        touching_ = &touching;
+        touching.clear();
+        seen_.clear();
+        dispatchAllCollisionPairs(&pairs, info, this);
+        std::sort(seen_.begin(), seen_.end());
+        known_.swap(seen_);
+        touching_ = nullptr;
+    }
+
+private:
+    // The revisions of the two bodies (the lower first) and whether they touched at those revisions.
+    struct Answer {
+        std::uint64_t low;
+        std::uint64_t high;
+        bool touches;
+        bool operator<(const Answer& other) const { return std::tie(low, high) < std::tie(other.low, other.high); }
+    };
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        static_cast<TriggerDispatcher&>(dispatcher).Process(pair, info);
+    }
+
+    void Process(btBroadphasePair& pair, const btDispatcherInfo& info) {
+        PhysicsBody& first = BodyOf(pair.m_pProxy0);
+        PhysicsBody& second = BodyOf(pair.m_pProxy1);
+        if (!MakesTriggerContact(first, second)) return;
+        Answer answer{std::min(first.revision, second.revision), std::max(first.revision, second.revision), false};
+        auto known = std::lower_bound(known_.begin(), known_.end(), answer);
+        if (known != known_.end() && known->low == answer.low && known->high == answer.high) {
+            answer.touches = known->touches;
+        } else {
+            // Contact points are rebuilt from scratch: a kept point could outlive the contact it measured.
+            if (pair.m_algorithm != nullptr) ClearManifolds(*pair.m_algorithm);
+            defaultNearCallback(pair, *this, info);
+            answer.touches = pair.m_algorithm != nullptr && Touches(*pair.m_algorithm);
+        }
+        seen_.push_back(answer);
+        if (!answer.touches) return;
+        Collider* a = first.collider;
+        Collider* b = second.collider;
+        if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+        touching_->push_back({a, b});
+    }
+
+    std::vector<Answer> known_;
+    std::vector<Answer> seen_;
+    std::vector<ColliderPair>* touching_ = nullptr;
 };
 
 struct Found {
@@ -239,6 +306,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t syncedPoseVersion = 0;
     bool everSynced = false;
     std::uint32_t queryStamp = 0;
+    std::uint64_t revisions = 0;
     std::vector<ColliderPair> touching;
     std::vector<Found> found;
     std::vector<Collider*> overlaps;
@@ -253,6 +321,7 @@ struct PhysicsWorld::Impl {
 void PhysicsWorld::Impl::Sync(PhysicsBody& body) {
     const Collider& collider = *body.collider;
     body.poseVersion = collider.transform().poseVersion();
+    body.revision = ++revisions;
     WorldShape shape = collider.worldShape();
     if (!shape.IsFinite()) {
         if (!body.warnedNonFinite) {
@@ -293,20 +362,8 @@ std::uint32_t PhysicsWorld::Impl::NextStamp() {
 }
 
 void PhysicsWorld::Impl::FindTouchingPairs() {
-    // Contact points are rebuilt from scratch each step: a kept point could outlive the contact it measured.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     world.computeOverlappingPairs();
-    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
-    touching.clear();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        if (!Touches(manifold)) continue;
-        // The dispatcher let only pairs that make a trigger contact through.
-        Collider* a = BodyOf(manifold.getBody0()).collider;
-        Collider* b = BodyOf(manifold.getBody1()).collider;
-        if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
-        touching.push_back({a, b});
-    }
+    dispatcher.FindTouchingPairs(*broadphase.getOverlappingPairCache(), world.getDispatchInfo(), touching);
 }
 
 PhysicsWorld::PhysicsWorld(Application& application)

@@ -13,6 +13,19 @@ namespace engine {
 
 namespace {
 
+// An element's rect and pivot depend only on its own fields and its parent's rect.
+Rect RectWithin(const RectTransform& element, Rect parent) {
+    Vector2 size = Vector2::Scale(parent.size(), element.anchorMax - element.anchorMin) + element.sizeDelta;
+    return {-element.pivot.x * size.x, -element.pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 PivotWithin(const RectTransform& element, Rect parent) {
+    // With stretched anchors, the reference point sits between them where the pivot sits in the element.
+    Vector2 reference = element.anchorMin + Vector2::Scale(element.anchorMax - element.anchorMin, element.pivot);
+    Vector2 anchorPoint = parent.position() + Vector2::Scale(parent.size(), reference);
+    return anchorPoint + element.anchoredPosition;
+}
+
 // One step from an element's own space into its parent's: scale and turn about the pivot, then place the pivot.
 Vector2 ToParent(const RectTransform& element, Vector2 point) {
     Vector3 scale = element.transform().localScale();
@@ -20,12 +33,31 @@ Vector2 ToParent(const RectTransform& element, Vector2 point) {
     return element.PivotInParent() + Vector2(turned.x, turned.y);
 }
 
-std::optional<Vector2> FromParent(const RectTransform& element, Vector2 point) {
+std::optional<Vector2> FromParent(const RectTransform& element, Rect parent, Vector2 point) {
     Vector3 scale = element.transform().localScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return std::nullopt;
-    Vector2 offset = point - element.PivotInParent();
+    Vector2 offset = point - PivotWithin(element, parent);
     Vector3 unturned = Quaternion::Inverse(element.transform().localRotation()) * Vector3(offset.x, offset.y, 0.0f);
     return Vector2(unturned.x / scale.x, unturned.y / scale.y);
+}
+
+// A canvas point in the element's own space, and the element's rect: down the chain of elements from the
+// top, each rect found once from its parent's.
+struct LocalPoint {
+    std::optional<Vector2> point;
+    Rect rect;
+};
+
+LocalPoint FromCanvas(const RectTransform& element, Vector2 canvasPoint) {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* at = &element; at != nullptr; at = at->parentElement()) chain.push_back(at);
+    Rect parent = RectWithin(*chain.back(), Rect());
+    std::optional<Vector2> point = canvasPoint;
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+        if (point) point = FromParent(**it, parent, *point);
+        parent = RectWithin(**it, parent);
+    }
+    return {point, parent};
 }
 
 }  // namespace
@@ -41,11 +73,7 @@ Rect RectTransform::parentRect() const {
     return parent ? parent->rect() : Rect();
 }
 
-Rect RectTransform::rect() const {
-    Vector2 parentSize = parentRect().size();
-    Vector2 size = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
+Rect RectTransform::rect() const { return RectWithin(*this, parentRect()); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 shift = value - offsetMin();
@@ -59,13 +87,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
     anchoredPosition += Vector2::Scale(shift, pivot);
 }
 
-Vector2 RectTransform::PivotInParent() const {
-    Rect parent = parentRect();
-    // With stretched anchors, the reference point sits between them where the pivot sits in the element.
-    Vector2 reference = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-    Vector2 anchorPoint = parent.position() + Vector2::Scale(parent.size(), reference);
-    return anchorPoint + anchoredPosition;
-}
+Vector2 RectTransform::PivotInParent() const { return PivotWithin(*this, parentRect()); }
 
 Rect RectTransform::RectInParent() const {
     Rect own = rect();
@@ -81,11 +103,7 @@ Vector2 RectTransform::LocalToCanvas(Vector2 localPoint) const {
 }
 
 std::optional<Vector2> RectTransform::CanvasToLocal(Vector2 canvasPoint) const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* at = this; at->parentElement() != nullptr; at = at->parentElement()) chain.push_back(at);
-    std::optional<Vector2> point = canvasPoint;
-    for (auto it = chain.rbegin(); it != chain.rend() && point; ++it) point = FromParent(**it, *point);
-    return point;
+    return FromCanvas(*this, canvasPoint).point;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -105,8 +123,9 @@ std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    std::optional<Vector2> local = ScreenToLocal(screenPoint);
-    return local && rect().Contains(*local);
+    Canvas* root = canvas();
+    LocalPoint local = FromCanvas(*this, root ? root->ScreenToCanvas(screenPoint) : screenPoint);
+    return local.point && local.rect.Contains(*local.point);
 }
 
 std::array<Vector2, 4> RectTransform::CanvasCorners() const {
