@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 
@@ -39,6 +40,9 @@ constexpr float kFacingDegrees = 40.0f;
 constexpr float kShootRange = 9.0f;
 constexpr float kShootFacingDegrees = 12.0f;
 constexpr float kShootSeconds = 4.0f;
+// A shot's line to a shooter runs this high, and walls and crates stand in the default layer.
+constexpr float kShotHeight = 1.0f;
+constexpr int kWallLayers = 1 << 0;
 // Hurt this much, the hero goes for the pickups it sees before the enemies that are not on it.
 constexpr float kHurtHealth = 0.6f;
 constexpr float kHurtPickupRange = 25.0f;
@@ -236,7 +240,8 @@ void Autopilot::Play(const AutopilotSight& sight) {
 // next checkpoint or encounter, the enemies left anywhere, and the level's end.
 Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     auto pick = [](const AutopilotSight::Thing* thing) {
-        return thing ? Objective{thing->kind, thing->object, thing->position, true, thing->health} : Objective{};
+        return thing ? Objective{thing->kind, thing->object, thing->position, true, thing->health, thing->shooter}
+                     : Objective{};
     };
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
     if (sight.heroHealth < kHurtHealth && sight.Nearest(Kind::Enemy, kCloseRange) == nullptr) {
@@ -286,8 +291,7 @@ bool Autopilot::Shoot(const AutopilotSight& sight, float distance) {
     }
     if (options_.passive || distance > kShootRange || shootingFor_ > kShootSeconds) return false;
     shootingFor_ += engine::Time::deltaTime();
-    engine::NavMeshHit blocked;
-    if (engine::NavMesh::Raycast(sight.heroPosition, objective_.position, blocked, engine::NavMesh::AllAreas)) return false;
+    if (!ClearShot(sight.heroPosition, objective_)) return false;
     Vector3 toTarget = Flat(objective_.position - sight.heroPosition);
     if (Vector3::Angle(Flat(sight.heroForward), toTarget) > kShootFacingDegrees) {
         Drive(sight, toTarget.normalized() * 0.3f, Button::None);
@@ -295,6 +299,19 @@ bool Autopilot::Shoot(const AutopilotSight& sight, float distance) {
     }
     Drive(sight, Vector3::zero(), Button::Ranged);
     return true;
+}
+
+// A shooter is fought with the gun wherever no wall or crate (the default layer) stands between, even
+// across the hollow the navigation mesh leaves around it while it stands or over water; closing in under its
+// fire only gets the hero knocked back. Others are shot at along the mesh, as they come.
+bool Autopilot::ClearShot(Vector3 from, const Objective& target) {
+    if (!target.shooter) {
+        engine::NavMeshHit blocked;
+        return !engine::NavMesh::Raycast(from, target.position, blocked, engine::NavMesh::AllAreas);
+    }
+    const Vector3 lift = Vector3::up() * kShotHeight;
+    return !engine::Physics::Linecast(from + lift, target.position + lift, kWallLayers,
+                                      engine::QueryTriggerInteraction::Ignore);
 }
 
 // Badly hurt and playing by touch, the hero steps back out of an enemy's reach, where standing it shoots by

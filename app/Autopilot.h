@@ -61,6 +61,7 @@ private:
         engine::Vector3 position;
         bool present = false;
         float health = 1.0f;
+        bool shooter = false;
     };
 
     void Act();
@@ -72,6 +73,7 @@ private:
     void Strike(const AutopilotSight& sight);
     // Whether it shoots at the objective this update: an enemy in the gun's reach with a clear line to it.
     bool Shoot(const AutopilotSight& sight, float distance);
+    static bool ClearShot(engine::Vector3 from, const Objective& target);
     bool Kite(const AutopilotSight& sight, float distance);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);

@@ -13,6 +13,8 @@
 #include "game/combat/Character.h"
 #include "game/combat/Damage.h"
 #include "game/combat/Projectile.h"
+#include "game/enemies/EnemyMeleeAttack.h"
+#include "game/enemies/EnemyRangedAttack.h"
 #include "game/enemies/EnemyRangedHeal.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
@@ -41,6 +43,10 @@ float Health(Character& character) {
     return most > 0.0f ? character.hitPoints.currentValue() / most : 0.0f;
 }
 
+bool OnlyShoots(const engine::GameObject& object) {
+    return object.GetComponent<EnemyRangedAttack>() != nullptr && object.GetComponent<EnemyMeleeAttack>() == nullptr;
+}
+
 void SeeEnemies(AutopilotSight& sight) {
     for (const char* tag : {"Enemy", "Boss"}) {
         for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
@@ -49,6 +55,7 @@ void SeeEnemies(AutopilotSight& sight) {
             See(sight, Kind::Enemy, *object, *character);
             sight.things.back().health = Health(*character);
             sight.things.back().heals = object->GetComponent<EnemyRangedHeal>() != nullptr;
+            sight.things.back().shooter = OnlyShoots(*object);
         }
     }
 }

@@ -37,6 +37,8 @@ struct AutopilotSight {
         float health = 1.0f;
         // An enemy that heals its allies, as a player sees it throw its heals.
         bool heals = false;
+        // An enemy that only shoots, as a player sees it keep its distance and fire.
+        bool shooter = false;
     };
 
     bool heroPresent = false;

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/Character.h"
+#include "game/enemies/GenericRangedCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "game/levels/ClearAllEnemiesCondition.h"
 #include "game/persistence/SaveSystem.h"
@@ -33,9 +34,9 @@ TEST_F(DemoActTest, TheAutopilotClearsTheFirstLevelOnceAndTheNextStartsWithTheHe
     };
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelComplete) > 0; }, 150))
         << "the first level was not cleared in 150 game seconds\n" << output.str();
-    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 10)
-        << "two placed crabs, an armoured crab, a pirate rat, a fish rat, a training dummy, a mummy and three crabs of "
-           "the waves";
+    EXPECT_EQ(Count(EventManager::CharacterIsKilled), 11)
+        << "two placed crabs, an armoured crab, a pirate rat, a fish rat, a training dummy, a mummy, a passive shooter "
+           "and three crabs of the waves";
     ASSERT_TRUE(PlayUntil([&] { return Count(EventManager::LevelStarted) == 2; }, 10));
     onEvent = nullptr;
     EXPECT_EQ(ActiveScene(), kLevel1 + 1);
@@ -103,6 +104,34 @@ TEST_F(DemoActTest, EveryEnemyCanStillBeReachedOnceTheHeroHasWalkedThroughEveryG
         }
         EXPECT_EQ(Finish(), 0) << output.str();
     }
+}
+
+// Each kind of enemy stands in one of the act's levels, set up to act as its kind does; the walk through the
+// gates above shows each can be reached.
+TEST_F(DemoActTest, TheActPlacesEachKindOfEnemyWhereTheRunMeetsIt) {
+    struct Kind {
+        const char* what;
+        std::function<bool(const EnemyCharacter&)> is;
+        int placed = 0;
+    };
+    std::vector<Kind> kinds = {
+        {"a passive shooter",
+         [](const EnemyCharacter& enemy) {
+             return dynamic_cast<const GenericRangedCharacter*>(&enemy) != nullptr &&
+                    enemy.EnemyTendency == EnemyCharacter::Tendency::Passive;
+         }},
+    };
+    for (int level : {kLevel1, kLevel1 + 1, kLevel1 + 2}) {
+        HeadlessRunOptions options = LevelOptions(level, 1);
+        options.autopilot = false;
+        Boot(options);
+        PlayFrames(2);
+        for (const EnemyCharacter* enemy : engine::FindObjectsOfType<EnemyCharacter>()) {
+            for (Kind& kind : kinds) kind.placed += kind.is(*enemy) ? 1 : 0;
+        }
+        EXPECT_EQ(Finish(), 0) << output.str();
+    }
+    for (const Kind& kind : kinds) EXPECT_GT(kind.placed, 0) << "no level of the act has " << kind.what;
 }
 
 // The same level in a MOBILE build: the shipped content with the demo levels' settings saying MOBILE.
