@@ -51,8 +51,7 @@ bool Canvas::IsSortingCanvas(const GameObject& object) {
     return canvas != nullptr && canvas->overrideSorting && canvas->isActiveAndEnabled();
 }
 
-void Canvas::PlaceInWorld() {
-    const Camera* camera = Camera::main();
+void Canvas::PlaceInWorld(const Camera* camera) {
     Vector3 local = camera ? Quaternion::Inverse(camera->transform().rotation()) *
                                  (transform().position() - camera->transform().position())
                            : Vector3::zero();

@@ -10,6 +10,7 @@ namespace engine {
 
 template <class T>
 class Fields;
+class Camera;
 class RectTransform;
 
 // The root of a UI tree drawn over the screen. A root canvas covers the whole screen: its rect is the screen
@@ -43,8 +44,8 @@ public:
     // Sizes a root canvas's rect to the screen; called whenever the screen or the scale may have changed.
     // A world canvas keeps its rect.
     void FitToScreen();
-    // Places a root world canvas where the main camera sees it; hidden behind the camera or without one.
-    void PlaceInWorld();
+    // Places a root world canvas where `camera` (the main camera) sees it; hidden behind it or without one.
+    void PlaceInWorld(const Camera* camera);
     // False only for a world canvas that the main camera does not see.
     bool isOnScreen() const { return onScreen_; }
 

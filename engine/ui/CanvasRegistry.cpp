@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -59,13 +60,20 @@ std::vector<Canvas*> CanvasRegistry::LayersFrontToBack() const {
 }
 
 void CanvasRegistry::UpdateCanvases() {
-    for (Canvas* canvas : RootsBackToFront()) UpdateCanvas(*canvas);
+    std::vector<Canvas*> roots = RootsBackToFront();
+    // Looked up once: finding the main camera searches the scene, and every world canvas needs it.
+    bool anyInWorld = std::any_of(roots.begin(), roots.end(), [](const Canvas* canvas) {
+        return canvas->renderMode == Canvas::RenderMode::WorldSpace;
+    });
+    const Camera* camera = anyInWorld ? Camera::main() : nullptr;
+    for (Canvas* canvas : roots) UpdateCanvas(*canvas, camera);
 }
 
-void CanvasRegistry::UpdateCanvas(Canvas& canvas) {
+void CanvasRegistry::UpdateCanvas(Canvas& canvas, const Camera* camera) {
     Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
-        canvas.PlaceInWorld();
+        canvas.PlaceInWorld(camera);
+        if (!canvas.isOnScreen()) return;
     } else if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
         canvas.SetScaleFactor(scaler->ComputeScaleFactor(screen));
     } else {

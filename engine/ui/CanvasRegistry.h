@@ -8,11 +8,13 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 // The enabled canvases. Once a frame, after the end-of-frame routines, it brings every canvas up to date for
-// drawing: each root canvas takes its scaler's factor and the screen's size, layout groups place their
-// children, and graphics whose look or size changed rebuild their meshes.
+// drawing: each root canvas takes its scaler's factor and the screen's size (a world canvas its place in the
+// main camera's view), layout groups place their children, and graphics whose look or size changed rebuild
+// their meshes. A world canvas the camera does not see waits with its layout and meshes until it does.
 class CanvasRegistry : public FrameSystem {
 public:
     explicit CanvasRegistry(Application& app);
@@ -39,7 +41,7 @@ private:
     void OnFrame() override { UpdateCanvases(); }
     template <class P>
     std::vector<Canvas*> SortedBackToFront(P&& pick) const;
-    void UpdateCanvas(Canvas& canvas);
+    void UpdateCanvas(Canvas& canvas, const Camera* camera);
 
     Application& app_;
     std::vector<Ref<Canvas>> canvases_;

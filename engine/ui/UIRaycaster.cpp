@@ -24,6 +24,8 @@ template <class F>
 void VisitHits(const CanvasRegistry& canvases, Vector2 screenPoint, F&& visit) {
     int depth = 0;
     for (Canvas* canvas : canvases.LayersFrontToBack()) {
+        // A world canvas out of the camera's view keeps the screen place it last had.
+        if (!canvas->rootCanvas().isOnScreen()) continue;
         std::vector<Graphic*> graphics = DrawOrder(*canvas);
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* graphic = *it;
