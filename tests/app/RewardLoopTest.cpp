@@ -7,6 +7,7 @@
 #include "game/ui/AnimatedProgressBar.h"
 #include "game/ui/InjectCharacterBars.h"
 #include "game/ui/ITextBox.h"
+#include "game/ui/TextFadeoutHardcoded.h"
 #include "tests/app/PlayFixture.h"
 
 namespace gloam::testing {
@@ -47,6 +48,21 @@ TEST_F(RewardLoopTest, TheLastLevelsPickupsAreCollectedTheWavesOrbGivesACardAndT
               fmt::format("{}/{}", static_cast<int>(current), static_cast<int>(most)));
     EXPECT_NEAR(energy->progress(), hero->energyPoints.currentValue() / hero->energyPoints.maxValue(), 1e-4f);
     EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+// The first level's hint panel comes up a second into the level, stays five seconds and is gone two later.
+TEST_F(RewardLoopTest, TheFirstLevelsHintShowsAfterASecondAndGoesAfterEight) {
+    Boot(LevelOptions(kLevel1, 7));
+    auto* hint = engine::FindObjectOfType<TextFadeoutHardcoded>();
+    ASSERT_NE(hint, nullptr);
+    engine::GameObject* panel = hint->root.Get();
+    ASSERT_NE(panel, nullptr);
+    const double start = engine::Time::timeAsDouble();
+    EXPECT_FALSE(panel->activeSelf());
+    ASSERT_TRUE(PlayUntil([&] { return panel->activeSelf(); }, 2));
+    EXPECT_NEAR(engine::Time::timeAsDouble() - start, 1.0, 0.05);
+    ASSERT_TRUE(PlayUntil([] { return engine::FindObjectOfType<TextFadeoutHardcoded>() == nullptr; }, 8));
+    EXPECT_NEAR(engine::Time::timeAsDouble() - start, 8.0, 0.05);
 }
 
 }  // namespace
