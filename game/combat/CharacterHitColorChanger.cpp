@@ -21,7 +21,7 @@ void CharacterHitColorChanger::ChangeColor(bool changeToNew) {
 
 void CharacterHitColorChanger::ToHitColor() {
     CharacterModel* model = Model();
-    if (model == nullptr) return;
+    if (model == nullptr || FadingOut(*model)) return;
     for (auto& group : model->materialRendererGroups) {
         group.SetLerpColors(group.currentBaseColor, group.currentEmissionColor, baseWhenHit, emissionWhenHit);
     }
@@ -30,12 +30,18 @@ void CharacterHitColorChanger::ToHitColor() {
 
 void CharacterHitColorChanger::ToDefaultColor() {
     CharacterModel* model = Model();
-    if (model == nullptr) return;
+    if (model == nullptr || FadingOut(*model)) return;
     for (auto& group : model->materialRendererGroups) {
         group.SetLerpColors(group.currentBaseColor, group.currentEmissionColor, group.defaultBaseColor,
                             group.defaultEmissionColor);
     }
     model->ColorSwitchTween(colorTransitionDuration, 0.0f, std::nullopt);
+}
+
+// A model turned transparent by the death fade keeps the fade's colours: a tint coming back after the last
+// hit would show the corpse whole again.
+bool CharacterHitColorChanger::FadingOut(const CharacterModel& model) {
+    return model.materialMode() == CharacterModel::MaterialMode::TRANSPARENT;
 }
 
 void CharacterHitColorChanger::Update() {

@@ -12,7 +12,7 @@ namespace gloam {
 
 // Tints the model toward the hit colours on every hit and back to its own colours once no hit has come
 // for `colorChangeDuration` seconds. Every tween starts from the colours showing, so a hit during the way
-// back turns around from there.
+// back turns around from there. A model fading out after its death is left to the fade.
 class CharacterHitColorChanger : public engine::Behaviour {
 public:
     engine::Color baseWhenHit;
@@ -38,6 +38,7 @@ public:
 
 private:
     CharacterModel* Model();
+    static bool FadingOut(const CharacterModel& model);
 
     // Starts idle.
     float timeSinceLastHit_ = std::numeric_limits<float>::max();

@@ -101,6 +101,8 @@ void CharacterModel::ColorSwitchTween(float duration, float delay, std::optional
     colorRoutine_ = StartRoutine(ColorSwitchRoutine(duration, delay, ease.value_or(engine::AnimationCurve::Default())));
 }
 
+void CharacterModel::StopColorTween() { StopRoutine(colorRoutine_); }
+
 engine::Routine CharacterModel::ColorSwitchRoutine(float duration, float delay, engine::AnimationCurve ease) {
     if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
     LerpAllGroups(0.0f);
@@ -120,13 +122,15 @@ void CharacterModel::LerpAllGroups(float t) {
     for (MaterialRendererGroup& group : materialRendererGroups) group.LerpColors(t);
 }
 
-// Materials have no data-file form yet; groups get them in code (CacheRenderers, or by hand).
+// Prefabs store the groups CacheRenderers made, materials by path and renderers by their object's id.
 void CharacterModel::MaterialRendererGroup::Reflect(engine::Fields<MaterialRendererGroup>& fields) {
     fields.Field("name", &MaterialRendererGroup::name);
     fields.Field("defaultBaseColor", &MaterialRendererGroup::defaultBaseColor);
     fields.Field("defaultEmissionColor", &MaterialRendererGroup::defaultEmissionColor);
     fields.Field("currentBaseColor", &MaterialRendererGroup::currentBaseColor);
     fields.Field("currentEmissionColor", &MaterialRendererGroup::currentEmissionColor);
+    fields.Field("opaqueMaterial", &MaterialRendererGroup::opaqueMaterial);
+    fields.Field("transparentMaterial", &MaterialRendererGroup::transparentMaterial);
     fields.Field("renderers", &MaterialRendererGroup::renderers);
 }
 

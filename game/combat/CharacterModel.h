@@ -69,6 +69,8 @@ public:
     // material, with the material's own colours as defaults. An authoring step: the groups are stored.
     void CacheRenderers();
 
+    // Stops the running colour tween where it is.
+    void StopColorTween();
     // Replaces the running colour tween: every group blends from its start to its target colours over
     // `duration` seconds of scaled time after `delay`, along `ease` (linear without one).
     void ColorSwitchTween(float duration, float delay, std::optional<engine::AnimationCurve> ease);

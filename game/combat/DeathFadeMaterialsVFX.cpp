@@ -23,6 +23,8 @@ void DeathFadeMaterialsVFX::FadeOut(std::function<void()> onDone) {
         return;
     }
     model->SetMaterialMode(CharacterModel::MaterialMode::TRANSPARENT);
+    // A hit tint still running would write its opaque colours over the first frames of the fade.
+    model->StopColorTween();
     StopRoutine(fadeRoutine_);
     fadeRoutine_ = StartRoutine(FadeRoutine(std::move(onDone)));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/combat/CharacterHitColorChanger.h"
 #include "game/combat/DeathFadeMaterialsVFX.h"
 #include "tests/game/combat/ModelFixture.h"
 
@@ -78,6 +79,23 @@ TEST_F(DeathFadeTest, ANewFadeReplacesTheRunningOne) {
     EXPECT_GT(Alpha(*body), 0.95f) << "the new fade starts from full";
     StepSeconds(1.1f);
     EXPECT_EQ(done, 1) << "the first fade's callback never comes";
+}
+
+// The killing blow tints the model, and the tint would come back a second later over the faded corpse.
+TEST_F(DeathFadeTest, TheHitTintOfTheKillingBlowNeitherHoldsNorComesBackOverTheFade) {
+    auto& changer = root.AddComponent<gloam::CharacterHitColorChanger>();
+    changer.baseWhenHit = Color(1, 1, 1, 1);
+    changer.CharacterHit();
+    StepSeconds(0.1f);
+    fade.FadeOut(nullptr);
+    StepFrames(1);
+    EXPECT_TRUE(gloam::testing::ColorNear(Shown(*body), {0.8f, 0.6f, 0.4f, Alpha(*body)}))
+        << "the fade's colour from its first frame";
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Alpha(*body), 0.0f) << "1.6 s after the hit, past its way back";
+    changer.CharacterHit();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Alpha(*body), 0.0f) << "a hit on the fading body";
 }
 
 TEST_F(DeathFadeTest, AZeroDurationFadesOutAtTheNextFrame) {

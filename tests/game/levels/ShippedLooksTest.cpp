@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
 #include "game/combat/Character.h"
+#include "game/combat/CharacterHitColorChanger.h"
+#include "game/combat/CharacterModel.h"
+#include "game/combat/Damage.h"
+#include "game/combat/DeathFadeMaterialsVFX.h"
 #include "game/enemies/CrabCharacter.h"
 #include "game/levels/WaveSpawn.h"
 #include "tests/game/persistence/ContentLevelFixture.h"
@@ -53,7 +60,41 @@ TEST_F(ShippedLooksTest, EveryPrefabOfAThingInTheWorldIsDrawn) {
     EXPECT_GE(fighters, 15) << "the hero and every enemy of the roster";
 }
 
-TEST_F(ShippedLooksTest, TheCrabsOfTheFirstDemoLevelsWaveAreDrawn) {
+// The groups a prefab stores are the ones its model would cache, in the copy as in the template: the tint
+// reaches the copy's own look with the colours of its material file. Copies wake in a level's scene.
+TEST_F(ShippedLooksTest, EveryFightersModelHoldsItsLookWithTheColoursOfItsMaterial) {
+    const char* fighters[] = {"prefabs/Hero", "prefabs/Crab", "prefabs/ArmoredCrab", "prefabs/ArmoredCrabStatic",
+                              "prefabs/PirateRat", "prefabs/FishRat", "prefabs/GrannyRat", "prefabs/GrandpaRat",
+                              "prefabs/RangedEnemy", "prefabs/SpittingFish", "prefabs/TrainingDummy",
+                              "prefabs/TrainingDummyArmored", "prefabs/Mummy", "prefabs/Chameleon", "prefabs/Mask"};
+    StartAt(kDemoLevel1);
+    for (const char* path : fighters) {
+        SCOPED_TRACE(path);
+        engine::GameObject& copy = engine::Instantiate(app().GetService<engine::AssetDatabase>().LoadPrefab(path));
+        EXPECT_NE(copy.GetComponent<gloam::CharacterHitColorChanger>(), nullptr);
+        auto* model = copy.GetComponentInChildren<gloam::CharacterModel>();
+        ASSERT_NE(model, nullptr);
+        std::vector<gloam::CharacterModel::MaterialRendererGroup> stored = model->materialRendererGroups;
+        model->CacheRenderers();
+        ASSERT_EQ(stored.size(), model->materialRendererGroups.size());
+        ASSERT_EQ(stored.size(), 1u);
+        const auto& cached = model->materialRendererGroups.front();
+        EXPECT_EQ(stored[0].name, cached.name);
+        EXPECT_EQ(stored[0].opaqueMaterial, cached.opaqueMaterial);
+        EXPECT_EQ(stored[0].defaultBaseColor, cached.defaultBaseColor);
+        EXPECT_EQ(stored[0].defaultEmissionColor, cached.defaultEmissionColor);
+        EXPECT_EQ(stored[0].currentBaseColor, cached.defaultBaseColor);
+        ASSERT_EQ(stored[0].renderers.size(), 1u);
+        EXPECT_EQ(stored[0].renderers[0].Get(), cached.renderers[0].Get()) << "the copy's own look";
+        // The hero is never removed, so it must never stay faded; every enemy fades out.
+        bool fades = copy.GetComponent<gloam::DeathFadeMaterialsVFX>() != nullptr;
+        EXPECT_EQ(fades, std::string(path) != "prefabs/Hero");
+        EXPECT_EQ(stored[0].transparentMaterial != nullptr, fades);
+        engine::Object::Destroy(copy);
+    }
+}
+
+TEST_F(ShippedLooksTest, TheCrabsOfTheFirstDemoLevelsWaveAreDrawnTintedWhenHitAndFadedWhenDead) {
     StartAt(kDemoLevel1);
     StepFrames(2);
     std::vector<gloam::CrabCharacter*> placed = engine::FindObjectsOfType<gloam::CrabCharacter>();
@@ -62,13 +103,30 @@ TEST_F(ShippedLooksTest, TheCrabsOfTheFirstDemoLevelsWaveAreDrawn) {
     StepSeconds(2.0f);
     ASSERT_GT(waves->TotalEnemiesSpawnedCount(), 0);
 
-    int spawned = 0;
+    std::vector<gloam::CrabCharacter*> spawned;
     for (gloam::CrabCharacter* crab : engine::FindObjectsOfType<gloam::CrabCharacter>()) {
         if (std::find(placed.begin(), placed.end(), crab) != placed.end()) continue;
-        ++spawned;
+        spawned.push_back(crab);
         EXPECT_TRUE(Drawn(crab->gameObject(), true)) << crab->gameObject().DebugName();
     }
-    EXPECT_GT(spawned, 0);
+    ASSERT_FALSE(spawned.empty());
+
+    engine::Ref<gloam::CrabCharacter> crab(spawned.front());
+    engine::Ref<engine::MeshRenderer> look(crab->GetComponentInChildren<engine::MeshRenderer>());
+    const int base = gloam::CharacterModel::BaseColorId();
+    const engine::Color own = look->ShownColor(base);
+    crab->TakeDamage(std::make_shared<gloam::Damage>(1.0f), std::nullopt, 1.0f);
+    StepSeconds(0.3f);
+    EXPECT_GT(look->ShownColor(base).g, own.g + 0.5f) << "the crab flashes white";
+    StepSeconds(1.5f);
+    EXPECT_EQ(look->ShownColor(base), own) << "and turns back";
+
+    crab->Kill();
+    StepSeconds(1.5f);
+    ASSERT_TRUE(look);
+    EXPECT_LT(look->ShownColor(base).a, 0.05f) << "faded out before it is removed";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(crab);
 }
 
 }  // namespace
