@@ -35,6 +35,8 @@ constexpr float kBreakableRange = 10.0f;
 constexpr float kStrikeRange = 1.9f;
 constexpr float kSwordReach = 2.5f;
 constexpr float kTouchStrikeRange = 2.3f;
+// The hero stands this near an edge of the navigation mesh when it walks into it.
+constexpr float kEdgeReached = 0.3f;
 constexpr float kFacingDegrees = 40.0f;
 // The gun reaches 12 m; enemies between the sword's reach and this are shot at, as they come or stand.
 constexpr float kShootRange = 9.0f;
@@ -228,7 +230,8 @@ void Autopilot::Play(const AutopilotSight& sight) {
     }
     if (Kite(sight, distance)) return;
     // By touch the bot never steps back, and the hero picks its sword for a target within its reach.
-    if (fighting && distance <= (sight.touchPlay ? kTouchStrikeRange : kStrikeRange)) {
+    const float strikeRange = sight.touchPlay ? kTouchStrikeRange : kStrikeRange;
+    if (fighting && (distance <= strikeRange || AtEdgeInReach(sight, distance))) {
         Strike(sight);
         return;
     }
@@ -278,6 +281,14 @@ void Autopilot::Strike(const AutopilotSight& sight) {
     }
     strikeIn_ = 0.05f + 0.1f * random_.Value();
     Drive(sight, Vector3::zero(), Button::Melee);
+}
+
+// A target beyond an edge the hero cannot cross (one in water) is struck from the edge once the sword reaches it.
+bool Autopilot::AtEdgeInReach(const AutopilotSight& sight, float distance) const {
+    if (distance > kSwordReach) return false;
+    engine::NavMeshHit edge;
+    return engine::NavMesh::Raycast(sight.heroPosition, objective_.position, edge, engine::NavMesh::AllAreas) &&
+           edge.distance < kEdgeReached;
 }
 
 // Stands and fires at an enemy in reach that nothing stands between, turning to it first.

@@ -71,6 +71,7 @@ private:
     Objective Choose(const AutopilotSight& sight) const;
     void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     void Strike(const AutopilotSight& sight);
+    bool AtEdgeInReach(const AutopilotSight& sight, float distance) const;
     // Whether it shoots at the objective this update: an enemy in the gun's reach with a clear line to it.
     bool Shoot(const AutopilotSight& sight, float distance);
     static bool ClearShot(engine::Vector3 from, const Objective& target);

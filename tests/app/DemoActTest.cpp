@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/Character.h"
 #include "game/enemies/GenericRangedCharacter.h"
+#include "game/enemies/SpittingFishCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "game/levels/ClearAllEnemiesCondition.h"
 #include "game/persistence/SaveSystem.h"
@@ -20,6 +21,9 @@ namespace gloam::testing {
 namespace {
 
 using DemoActTest = PlayFixture;
+
+// The hero's sword reaches this far.
+constexpr float kSwordReach = 2.5f;
 
 TEST_F(DemoActTest, TheAutopilotClearsTheFirstLevelOnceAndTheNextStartsWithTheHerosHitPointsAndCoins) {
     Boot(LevelOptions(kLevel1, 7));
@@ -95,10 +99,17 @@ TEST_F(DemoActTest, EveryEnemyCanStillBeReachedOnceTheHeroHasWalkedThroughEveryG
             hero->transform().SetPosition(gate->transform().position() + gate->transform().forward() * 2.5f);
             gate->OnTriggerExit(*body);
         }
+        // Reached means the hero can stand within its sword's reach, at the water's edge for a fish in a pool.
         const engine::Vector3 at = hero->transform().position();
         for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+            engine::NavMeshHit near;
+            if (!engine::NavMesh::SamplePosition(enemy->transform().position(), near, kSwordReach,
+                                                 engine::NavMesh::AllAreas)) {
+                ADD_FAILURE() << enemy->name << " of level " << level << " stands beyond the sword's reach of the ground";
+                continue;
+            }
             engine::NavMeshPath path;
-            engine::NavMesh::CalculatePath(at, enemy->transform().position(), engine::NavMesh::AllAreas, path);
+            engine::NavMesh::CalculatePath(at, near.position, engine::NavMesh::AllAreas, path);
             EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete)
                 << enemy->name << " of level " << level << " cannot be reached from beyond the last gate";
         }
@@ -119,6 +130,14 @@ TEST_F(DemoActTest, TheActPlacesEachKindOfEnemyWhereTheRunMeetsIt) {
          [](const EnemyCharacter& enemy) {
              return dynamic_cast<const GenericRangedCharacter*>(&enemy) != nullptr &&
                     enemy.EnemyTendency == EnemyCharacter::Tendency::Passive;
+         }},
+        // Off the walkable ground, so the water keeps it where it was placed and no one walks to it.
+        {"a spitting fish in a pool",
+         [](const EnemyCharacter& enemy) {
+             engine::NavMeshHit ground;
+             return dynamic_cast<const SpittingFishCharacter*>(&enemy) != nullptr &&
+                    !engine::NavMesh::SamplePosition(enemy.transform().position(), ground, 1.0f,
+                                                     engine::NavMesh::AllAreas);
          }},
     };
     for (int level : {kLevel1, kLevel1 + 1, kLevel1 + 2}) {
