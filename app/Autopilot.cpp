@@ -67,6 +67,9 @@ constexpr float kDodgePause = 3.5f;
 constexpr float kShotDodgeRange = 6.0f;
 constexpr float kShotDodgeMiss = 1.2f;
 constexpr float kShotDodgeUpdates = 40.0f;
+// An enemy that shoots and charges whoever comes near is fought from beyond this distance, out of its
+// charges' reach.
+constexpr float kChargerDistance = 6.5f;
 // A step out of a shot's way looks this far for a wall.
 constexpr float kSidestepProbe = 1.5f;
 // The roll's own cooldown is 3 s.
@@ -228,7 +231,7 @@ void Autopilot::Play(const AutopilotSight& sight) {
         Drive(sight, Vector3::zero(), Button::None);
         return;
     }
-    if (Kite(sight, distance)) return;
+    if (Kite(sight, distance) || KeepAway(sight, distance)) return;
     // By touch the bot never steps back, and the hero picks its sword for a target within its reach.
     const float strikeRange = sight.touchPlay ? kTouchStrikeRange : kStrikeRange;
     if (fighting && (distance <= strikeRange || AtEdgeInReach(sight, distance))) {
@@ -243,8 +246,9 @@ void Autopilot::Play(const AutopilotSight& sight) {
 // next checkpoint or encounter, the enemies left anywhere, and the level's end.
 Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     auto pick = [](const AutopilotSight::Thing* thing) {
-        return thing ? Objective{thing->kind, thing->object, thing->position, true, thing->health, thing->shooter}
-                     : Objective{};
+        if (thing == nullptr) return Objective{};
+        const bool gun = thing->shooter || thing->charger;
+        return Objective{thing->kind, thing->object, thing->position, true, thing->health, gun, thing->charger};
     };
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
     if (sight.heroHealth < kHurtHealth && sight.Nearest(Kind::Enemy, kCloseRange) == nullptr) {
@@ -332,6 +336,25 @@ bool Autopilot::Kite(const AutopilotSight& sight, float distance) {
     if (!sight.touchPlay || options_.passive || objective_.kind != Kind::Enemy) return false;
     if (sight.heroHealth >= kKiteHealth) return false;
     if (distance >= kKiteDistance) return false;
+    if (shootingAt_.Get() == objective_.object.Get() && shootingFor_ > kShootSeconds) return false;
+    Vector3 away = Flat(sight.heroPosition - objective_.position);
+    if (away.sqrMagnitude() < 1e-4f) return false;
+    away = away.normalized();
+    engine::NavMeshHit wall;
+    if (engine::NavMesh::Raycast(sight.heroPosition, sight.heroPosition + away * kKiteStep, wall,
+                                 engine::NavMesh::AllAreas)) {
+        return false;
+    }
+    Drive(sight, away, Button::None);
+    return true;
+}
+
+// An enemy that shoots and charges whoever comes near is fought with the gun from beyond its charges' reach: the
+// hero steps back from it while no wall stands behind, and fights where it stands once one does.
+bool Autopilot::KeepAway(const AutopilotSight& sight, float distance) {
+    if (options_.passive || objective_.kind != Kind::Enemy || distance >= kChargerDistance) return false;
+    if (!objective_.charger) return false;
+    // Shots that stopped telling leave the sword.
     if (shootingAt_.Get() == objective_.object.Get() && shootingFor_ > kShootSeconds) return false;
     Vector3 away = Flat(sight.heroPosition - objective_.position);
     if (away.sqrMagnitude() < 1e-4f) return false;

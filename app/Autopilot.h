@@ -61,7 +61,9 @@ private:
         engine::Vector3 position;
         bool present = false;
         float health = 1.0f;
+        // Fought with the gun wherever no wall stands between; a charger from beyond its charges' reach.
         bool shooter = false;
+        bool charger = false;
     };
 
     void Act();
@@ -76,6 +78,7 @@ private:
     bool Shoot(const AutopilotSight& sight, float distance);
     static bool ClearShot(engine::Vector3 from, const Objective& target);
     bool Kite(const AutopilotSight& sight, float distance);
+    bool KeepAway(const AutopilotSight& sight, float distance);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);
     engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;

@@ -13,6 +13,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/Damage.h"
 #include "game/combat/Projectile.h"
+#include "game/enemies/EnemyChargeAttack.h"
 #include "game/enemies/EnemyMeleeAttack.h"
 #include "game/enemies/EnemyRangedAttack.h"
 #include "game/enemies/EnemyRangedHeal.h"
@@ -56,6 +57,8 @@ void SeeEnemies(AutopilotSight& sight) {
             sight.things.back().health = Health(*character);
             sight.things.back().heals = object->GetComponent<EnemyRangedHeal>() != nullptr;
             sight.things.back().shooter = OnlyShoots(*object);
+            sight.things.back().charger = object->GetComponent<EnemyRangedAttack>() != nullptr &&
+                                          object->GetComponent<EnemyChargeAttack>() != nullptr;
         }
     }
 }

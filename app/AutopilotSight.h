@@ -39,6 +39,8 @@ struct AutopilotSight {
         bool heals = false;
         // An enemy that only shoots, as a player sees it keep its distance and fire.
         bool shooter = false;
+        // An enemy that shoots from where it stands and charges whoever comes near, as a player sees it.
+        bool charger = false;
     };
 
     bool heroPresent = false;

@@ -9,9 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/Character.h"
 #include "game/enemies/GenericRangedCharacter.h"
+#include "game/enemies/GrandpaRatCharacter.h"
 #include "game/enemies/SpittingFishCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "game/levels/ClearAllEnemiesCondition.h"
+#include "game/levels/SpawnerObject.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/PlayerState.h"
 #include "game/world/GateController.h"
@@ -130,6 +132,12 @@ TEST_F(DemoActTest, TheActPlacesEachKindOfEnemyWhereTheRunMeetsIt) {
          [](const EnemyCharacter& enemy) {
              return dynamic_cast<const GenericRangedCharacter*>(&enemy) != nullptr &&
                     enemy.EnemyTendency == EnemyCharacter::Tendency::Passive;
+         }},
+        {"a grandpa rat with a nest to call its reinforcements from",
+         [](const EnemyCharacter& enemy) {
+             const auto* grandpa = dynamic_cast<const GrandpaRatCharacter*>(&enemy);
+             const engine::GameObject* nest = grandpa != nullptr ? grandpa->spawner.Get() : nullptr;
+             return nest != nullptr && nest->GetComponent<SpawnerObject>() != nullptr;
          }},
         // Off the walkable ground, so the water keeps it where it was placed and no one walks to it.
         {"a spitting fish in a pool",
