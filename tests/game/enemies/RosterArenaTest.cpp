@@ -3,12 +3,14 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "game/enemies/ChameleonCharacter.h"
 #include "game/enemies/ChameleonTeleportLocator.h"
 #include "game/enemies/EnemyCharacter.h"
 #include "game/enemies/PatrolState.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
+#include "game/hero/TargetingModulePlayerGamepad.h"
 #include "tests/game/enemies/RosterSupport.h"
 #include "tests/support/SceneFixture.h"
 
@@ -70,6 +72,28 @@ TEST_F(RosterArenaTest, EachEnemyEngagesTheHeroThatComesNear) {
         EXPECT_LT(hero->hitPoints.currentValue(), full);
         hero->Agent()->Warp(engine::Vector3::zero());
         StepSeconds(3);
+    }
+}
+
+// The hero's targeting aims at an enemy's middle by the enemy's height, and the fish's height is its view from high
+// over the water: its body spans its leap, so the aim meets it from near and far and the hero can focus it.
+TEST_F(RosterArenaTest, TheHerosAimAtTheSpittingFishMeetsItsBody) {
+    EnemyCharacter& fish = Enemy("SpittingFish");
+    const auto* aim = hero->gameObject().GetComponentInChildren<TargetingModulePlayerGamepad>();
+    ASSERT_NE(aim, nullptr);
+    for (float away : {2.5f, 6.0f, 9.0f}) {
+        SCOPED_TRACE(away);
+        hero->Agent()->Warp(fish.transform().position() - engine::Vector3(0, 0, away));
+        StepFrames(1);
+        const engine::Vector3 from = hero->transform().position();
+        const engine::Vector3 start(from.x, hero->FirePosition()->position().y, from.z);
+        const engine::Vector3 to = fish.transform().position();
+        const engine::Vector3 direction(to.x - from.x, to.y + fish.AgentHeight() / 2 - (from.y + hero->AgentHeight() / 2),
+                                        to.z - from.z);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::SphereCast(start, aim->lineOfSightThickness, direction.normalized(), hit, 20.0f,
+                                                aim->lineOfSightLayerMask));
+        EXPECT_EQ(&hit.collider->gameObject(), &fish.gameObject());
     }
 }
 
