@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -129,7 +129,7 @@ private:
     std::vector<FrameSystem*> running_;  // the systems of the phase running now
     std::function<void(std::string_view)> trace_;
     double fixedAccumulator_ = 0;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<Service>>> services_;
 };
 
 template <class T>
@@ -137,14 +137,19 @@ T& Application::GetService() {
     if (T* existing = FindService<T>()) return *existing;
     auto service = std::make_unique<T>(*this);
     T& result = *service;
-    services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+    services_.emplace_back(&typeid(T), std::move(service));
     return result;
 }
 
 template <class T>
 T* Application::FindService() const {
+    // Services are looked up many times a frame: the same type_info object is found by its address first,
+    // and compared by name (a copy from another shared library) only when that fails.
     for (const auto& [type, service] : services_) {
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        if (type == &typeid(T)) return static_cast<T*>(service.get());
+    }
+    for (const auto& [type, service] : services_) {
+        if (*type == typeid(T)) return static_cast<T*>(service.get());
     }
     return nullptr;
 }

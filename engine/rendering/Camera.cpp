@@ -8,21 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/rendering/CameraView.h"
 #include "engine/rendering/Screen.h"
 
 namespace engine {
-
-namespace {
-
-constexpr float kMinDepth = 1e-6f;
-
-// Keeps a division by a point's depth finite for points in the camera's plane.
-float SafeDepth(float z) {
-    if (std::fabs(z) >= kMinDepth) return z;
-    return z < 0.0f ? -kMinDepth : kMinDepth;
-}
-
-}  // namespace
 
 Camera* Camera::main() {
     for (GameObject* object : GameObject::FindGameObjectsWithTag("MainCamera")) {
@@ -89,15 +78,11 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
-    Vector3 local = Quaternion::Inverse(transform().rotation()) * (position - transform().position());
-    float z = SafeDepth(local.z);
-    Vector2 half = HalfExtentsAtUnitDistance();
-    return {(local.x / (z * half.x) + 1.0f) * 0.5f, (local.y / (z * half.y) + 1.0f) * 0.5f, local.z};
+    CameraView view(*this);
+    return view.LocalToViewportPoint(view.ToLocal(position));
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(position));
-}
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const { return CameraView(*this).WorldToScreenPoint(position); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     Vector2 half = HalfExtentsAtUnitDistance();

@@ -82,11 +82,12 @@ public:
     Ray ScreenPointToRay(Vector3 position) const;
     Ray ScreenPointToRay(Vector2 position) const { return ScreenPointToRay(Vector3(position.x, position.y, 0.0f)); }
 
+    // Half extents of the view at one unit in front of the camera.
+    Vector2 HalfExtentsAtUnitDistance() const;
+
     static void Reflect(Fields<Camera>& fields);
 
 private:
-    // Half extents of the view at one unit in front of the camera.
-    Vector2 HalfExtentsAtUnitDistance() const;
 
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
     float aspectOverride_ = 0.0f;

@@ -5,12 +5,11 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/rendering/Camera.h"
+#include "engine/rendering/CameraView.h"
 #include "engine/rendering/Screen.h"
 
 namespace engine {
@@ -51,16 +50,23 @@ bool Canvas::IsSortingCanvas(const GameObject& object) {
     return canvas != nullptr && canvas->overrideSorting && canvas->isActiveAndEnabled();
 }
 
-void Canvas::PlaceInWorld(const Camera* camera) {
-    Vector3 local = camera ? Quaternion::Inverse(camera->transform().rotation()) *
-                                 (transform().position() - camera->transform().position())
-                           : Vector3::zero();
-    onScreen_ = camera != nullptr && local.z > camera->nearClipPlane;
+void Canvas::PlaceInWorld(const CameraView* view) {
+    Vector3 position = transform().position();
+    Vector3 local = view ? view->ToLocal(position) : Vector3::zero();
+    onScreen_ = view != nullptr && local.z > view->nearClipPlane();
     if (!onScreen_) return;
-    Vector3 screen = camera->WorldToScreenPoint(transform().position());
+    Vector3 screen = view->ViewportToScreenPoint(view->LocalToViewportPoint(local));
     screenOrigin_ = {screen.x, screen.y};
-    float halfHeight = std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
-    scaleFactor_ = camera->pixelHeight() / (2.0f * local.z * halfHeight);
+    scaleFactor_ = view->pixelHeight() / (2.0f * local.z * view->halfHeightAtUnitDistance());
+}
+
+bool Canvas::showsNothing() const {
+    if (GetComponent<Graphic>() != nullptr) return false;
+    const Transform& at = transform();
+    for (int i = 0; i < at.childCount(); ++i) {
+        if (at.GetChild(i).gameObject().activeSelf()) return false;
+    }
+    return true;
 }
 
 void Canvas::Awake() { FitToScreen(); }

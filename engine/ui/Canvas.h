@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T>
 class Fields;
-class Camera;
+class CameraView;
 class RectTransform;
 
 // The root of a UI tree drawn over the screen. A root canvas covers the whole screen: its rect is the screen
@@ -44,8 +44,10 @@ public:
     // Sizes a root canvas's rect to the screen; called whenever the screen or the scale may have changed.
     // A world canvas keeps its rect.
     void FitToScreen();
-    // Places a root world canvas where `camera` (the main camera) sees it; hidden behind it or without one.
-    void PlaceInWorld(const Camera* camera);
+    // Places a root world canvas where `view` (the main camera's) sees it; hidden behind it or without one.
+    void PlaceInWorld(const CameraView* view);
+    // Neither a graphic of its own nor an active child: a world canvas whose bars are hidden.
+    bool showsNothing() const;
     // False only for a world canvas that the main camera does not see.
     bool isOnScreen() const { return onScreen_; }
 

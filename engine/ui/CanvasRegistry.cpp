@@ -1,10 +1,12 @@
 #include "engine/ui/CanvasRegistry.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/CameraView.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -66,13 +68,17 @@ void CanvasRegistry::UpdateCanvases() {
         return canvas->renderMode == Canvas::RenderMode::WorldSpace;
     });
     const Camera* camera = anyInWorld ? Camera::main() : nullptr;
-    for (Canvas* canvas : roots) UpdateCanvas(*canvas, camera);
+    std::optional<CameraView> view;
+    if (camera != nullptr) view.emplace(*camera);
+    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (Canvas* canvas : roots) UpdateCanvas(*canvas, view ? &*view : nullptr, screen);
 }
 
-void CanvasRegistry::UpdateCanvas(Canvas& canvas, const Camera* camera) {
-    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+void CanvasRegistry::UpdateCanvas(Canvas& canvas, const CameraView* view, Vector2 screen) {
     if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
-        canvas.PlaceInWorld(camera);
+        // Hidden bars wait where they were: they are placed again on the frame they show.
+        if (canvas.showsNothing()) return;
+        canvas.PlaceInWorld(view);
         if (!canvas.isOnScreen()) return;
     } else if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
         canvas.SetScaleFactor(scaler->ComputeScaleFactor(screen));

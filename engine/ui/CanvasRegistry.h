@@ -5,16 +5,18 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
-class Camera;
+class CameraView;
 class Canvas;
 
 // The enabled canvases. Once a frame, after the end-of-frame routines, it brings every canvas up to date for
 // drawing: each root canvas takes its scaler's factor and the screen's size (a world canvas its place in the
 // main camera's view), layout groups place their children, and graphics whose look or size changed rebuild
-// their meshes. A world canvas the camera does not see waits with its layout and meshes until it does.
+// their meshes. A world canvas the camera does not see waits with its layout and meshes until it does; one
+// with nothing shown in it (bars hidden until a hit) is not even placed until something shows.
 class CanvasRegistry : public FrameSystem {
 public:
     explicit CanvasRegistry(Application& app);
@@ -41,7 +43,7 @@ private:
     void OnFrame() override { UpdateCanvases(); }
     template <class P>
     std::vector<Canvas*> SortedBackToFront(P&& pick) const;
-    void UpdateCanvas(Canvas& canvas, const Camera* camera);
+    void UpdateCanvas(Canvas& canvas, const CameraView* view, Vector2 screen);
 
     Application& app_;
     std::vector<Ref<Canvas>> canvases_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -10,23 +11,26 @@
 namespace engine {
 namespace {
 
-// Graphics the canvas draws, in draw order, so the last is in front.
-std::vector<Graphic*> DrawOrder(const Canvas& canvas) {
-    std::vector<Graphic*> graphics;
+// Graphics the canvas draws that take pointer hits, in draw order, so the last is in front.
+void CollectTargets(const Canvas& canvas, std::vector<Graphic*>& graphics) {
+    graphics.clear();
     canvas.VisitDrawnObjects([&graphics](const GameObject& object) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) graphics.push_back(graphic);
+        for (const auto& component : object.components()) {
+            auto* graphic = ComponentCast<Graphic>(component.get());
+            if (graphic != nullptr && graphic->raycastTarget) graphics.push_back(graphic);
+        }
     });
-    return graphics;
 }
 
 // Visits hits front to back until `visit` returns false.
 template <class F>
 void VisitHits(const CanvasRegistry& canvases, Vector2 screenPoint, F&& visit) {
     int depth = 0;
+    std::vector<Graphic*> graphics;
     for (Canvas* canvas : canvases.LayersFrontToBack()) {
         // A world canvas out of the camera's view keeps the screen place it last had.
         if (!canvas->rootCanvas().isOnScreen()) continue;
-        std::vector<Graphic*> graphics = DrawOrder(*canvas);
+        CollectTargets(*canvas, graphics);
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* graphic = *it;
             if (!graphic->Raycast(screenPoint)) continue;

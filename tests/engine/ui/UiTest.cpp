@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -61,6 +63,7 @@ TEST_F(UiTest, AWorldCanvasSitsWhereTheCameraSeesItsObjectAndHidesBehindTheCamer
     label.SetActive(false);  // its mode set before it wakes, as a data file sets it
     auto& rect = label.AddComponent<RectTransform>();
     rect.sizeDelta = {2, 1};
+    label.AddComponent<engine::Image>();
     auto& canvas = label.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
     label.SetActive(true);
@@ -87,6 +90,48 @@ TEST_F(UiTest, AWorldCanvasSitsWhereTheCameraSeesItsObjectAndHidesBehindTheCamer
     label.transform().SetPosition({1, 2, 10});
     registry.UpdateCanvases();
     EXPECT_FALSE(canvas.isOnScreen()) << "no camera";
+}
+
+// Bars over an enemy stay hidden until its first hit: their canvas is not placed nor laid out meanwhile, and
+// shows in the right place, with fresh meshes, on the frame its bar comes on.
+TEST_F(UiTest, AWorldCanvasWithItsBarsHiddenWaitsAndShowsInPlaceOnTheFrameTheyShow) {
+    auto& eye = Create("Eye");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<engine::Camera>();
+    auto& holder = Create("Bars");
+    holder.SetActive(false);
+    auto& rect = holder.AddComponent<RectTransform>();
+    rect.sizeDelta = {2, 0.2f};
+    auto& canvas = holder.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
+    auto& barObject = engine::GameObject::Create("Bar", holder.transform());
+    auto& bar = barObject.AddComponent<RectTransform>();
+    bar.anchorMin = {0, 0};
+    bar.anchorMax = {1, 1};
+    bar.sizeDelta = {0, 0};
+    auto& fill = barObject.AddComponent<engine::Image>();
+    holder.SetActive(true);
+    auto& registry = app().GetService<engine::CanvasRegistry>();
+
+    holder.transform().SetPosition({1, 2, 10});
+    registry.UpdateCanvases();
+    Vector2 shownAt = rect.LocalToScreen({0, 0});
+    barObject.SetActive(false);
+    EXPECT_TRUE(canvas.showsNothing());
+    holder.transform().SetPosition({-1, 0, 10});
+    std::uint64_t rebuilds = registry.meshRebuilds();
+    registry.UpdateCanvases();
+    EXPECT_EQ(rect.LocalToScreen({0, 0}), shownAt) << "hidden, it keeps its last place";
+    EXPECT_EQ(registry.meshRebuilds(), rebuilds);
+
+    barObject.SetActive(true);
+    fill.SetFillAmount(0.5f);
+    registry.UpdateCanvases();
+    EXPECT_FALSE(canvas.showsNothing());
+    engine::Vector3 seen = camera.WorldToScreenPoint({-1, 0, 10});
+    EXPECT_EQ(rect.LocalToScreen({0, 0}), Vector2(seen.x, seen.y)) << "shown, it is where its object is now";
+    EXPECT_GT(registry.meshRebuilds(), rebuilds) << "its bar's mesh is built on the frame it shows";
+    EXPECT_EQ(fill.rectTransform()->rect(), Rect(-1, -0.1f, 2, 0.2f));
 }
 
 }  // namespace
