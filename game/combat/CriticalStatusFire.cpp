@@ -1,7 +1,5 @@
 #include "game/combat/CriticalStatusFire.h"
 
-#include <memory>
-
 #include "engine/core/Random.h"
 #include "game/combat/BurnDebuff.h"
 #include "game/combat/Character.h"
@@ -13,21 +11,7 @@ CriticalStatusFire::CriticalStatusFire(Character& hero, const std::string& vfxPa
 
 void CriticalStatusFire::ApplyEffect(Character& enemy) {
     if (engine::Random::value() > burnData.chanceToApply) return;
-    Character* hero = owner.Get();
-    auto burn = std::make_shared<BurnDebuff>();
-    burn->name = "CriticalStatusFireBurn";
-    burn->playerCharacterOwner = hero;
-    burn->owner = hero;
-    burn->target = &enemy;
-    burn->stackingType = Buff::StackingType::UNIQUE;
-    burn->duration = burnData.duration;
-    burn->interval = burnData.interval;
-    engine::Ref<engine::GameObject> heroObject = hero != nullptr ? &hero->gameObject() : nullptr;
-    burn->damage = std::make_shared<Damage>(burnData.damagePerInterval, false, AttackType::Ability, heroObject,
-                                            burnData.armorPiercing);
-    burn->vfxTemplate = burnVfx;
-    burn->attachmentPoint = engine::Vector3(0.0f, enemy.AgentHeight() * 0.7f, 0.0f);
-    enemy.debuffs->Add(burn);
+    BurnDebuff::Apply("CriticalStatusFireBurn", owner.Get(), enemy, burnData, burnVfx, true);
 }
 
 }  // namespace gloam

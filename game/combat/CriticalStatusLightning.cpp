@@ -11,19 +11,7 @@ CriticalStatusLightning::CriticalStatusLightning(Character& hero, const std::str
 
 void CriticalStatusLightning::ApplyEffect(Character& enemy) {
     if (engine::Random::value() > zapData->chanceToApplyOrb) return;
-    Character* hero = owner.Get();
-    auto zap = std::make_shared<ZapDebuff>();
-    zap->name = "CriticalStatusLightningZap";
-    zap->playerCharacterOwner = hero;
-    zap->owner = hero;
-    zap->target = &enemy;
-    zap->stackingType = Buff::StackingType::UNIQUE;
-    zap->duration = zapData->orbDuration;
-    zap->interval = zapData->orbZapInterval;
-    zap->data = zapData;
-    zap->vfxTemplate = zapOrbVfx;
-    zap->attachmentPoint = engine::Vector3(0.0f, enemy.AgentHeight() + 0.5f, 0.0f);
-    enemy.debuffs->Add(zap);
+    ZapDebuff::Apply("CriticalStatusLightningZap", owner.Get(), enemy, zapData, zapOrbVfx);
 }
 
 }  // namespace gloam

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/combat/Damage.h"
+#include "game/combat/DotDebuffData.h"
 #include "game/combat/TickBuff.h"
 
 namespace gloam {
@@ -12,6 +13,9 @@ namespace gloam {
 class DotDebuff : public TickBuff {
 public:
     std::shared_ptr<Damage> damage;
+
+    // Unique on `carrier`, ticking as `data` sets it, with ability damage from `source` (which may be none).
+    void Configure(const DotDebuffData& data, Character* source, Character& carrier, bool triggerTakeDamageAnimation);
 
     // Leaves a target that is gone alone.
     void OnTick() override;

@@ -21,6 +21,22 @@ Character* RandomOf(const std::vector<Character*>& candidates) {
 
 }  // namespace
 
+void ZapDebuff::Apply(std::string name, Character* hero, Character& enemy, std::shared_ptr<ZapDebuffData> data,
+                      engine::Ref<engine::GameObject> orb) {
+    auto zap = std::make_shared<ZapDebuff>();
+    zap->name = std::move(name);
+    zap->playerCharacterOwner = hero;
+    zap->owner = hero;
+    zap->target = &enemy;
+    zap->stackingType = StackingType::UNIQUE;
+    zap->duration = data->orbDuration;
+    zap->interval = data->orbZapInterval;
+    zap->data = std::move(data);
+    zap->vfxTemplate = orb;
+    zap->attachmentPoint = engine::Vector3(0.0f, enemy.AgentHeight() + 0.5f, 0.0f);
+    enemy.debuffs->Add(zap);
+}
+
 void ZapDebuff::OnTick() {
     if (data == nullptr) return;
     Character* carrier = target.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,10 @@ class ZapDebuff : public TickBuff {
 public:
     // Shared with the effect that made it.
     std::shared_ptr<ZapDebuffData> data;
+
+    // Leaves a lightning orb from the hero over `enemy`, one per enemy, living and zapping as `data` sets it.
+    static void Apply(std::string name, Character* hero, Character& enemy, std::shared_ptr<ZapDebuffData> data,
+                      engine::Ref<engine::GameObject> orb);
 
     void OnTick() override;
 

@@ -14,19 +14,8 @@ namespace gloam {
 void UserMeleeAttackStormSword::AdditionalHitEffect(gloam::Character& enemy, const std::shared_ptr<Damage>&,
                                                     float overrideChanceMultiplier) {
     if (zapData == nullptr || zapData->chanceToApplyOrb < engine::Random::value() * overrideChanceMultiplier) return;
-    PlayerCharacter* hero = Character();
-    auto zap = std::make_shared<ZapDebuff>();
-    zap->name = gameObject().name + " (" + ShortTypeName(typeid(*this)) + ")Zap";
-    zap->playerCharacterOwner = hero;
-    zap->owner = hero;
-    zap->target = &enemy;
-    zap->stackingType = Buff::StackingType::UNIQUE;
-    zap->duration = zapData->orbDuration;
-    zap->interval = zapData->orbZapInterval;
-    zap->data = zapData;
-    zap->vfxTemplate = zapOrbPrefab;
-    zap->attachmentPoint = engine::Vector3(0.0f, enemy.AgentHeight() + 0.5f, 0.0f);
-    enemy.debuffs->Add(zap);
+    ZapDebuff::Apply(gameObject().name + " (" + ShortTypeName(typeid(*this)) + ")Zap", Character(), enemy, zapData,
+                     zapOrbPrefab);
 }
 
 void UserMeleeAttackStormSword::Reflect(engine::Fields<UserMeleeAttackStormSword>& fields) {

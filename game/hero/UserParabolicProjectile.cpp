@@ -150,16 +150,8 @@ engine::Routine UserParabolicProjectile::ProcessHit(engine::Ref<engine::GameObje
 
 void UserParabolicProjectile::ApplyHitEffect(Character& enemy) {
     if (engine::Random::value() > dotDebuffData.chanceToApply) return;
-    Character* source = owner.Get();
     auto dot = std::make_shared<DotDebuff>();
-    dot->owner = source;
-    dot->target = &enemy;
-    dot->stackingType = Buff::StackingType::UNIQUE;
-    dot->duration = dotDebuffData.duration;
-    dot->interval = dotDebuffData.interval;
-    engine::Ref<engine::GameObject> ownerObject = source != nullptr ? &source->gameObject() : nullptr;
-    dot->damage = std::make_shared<Damage>(dotDebuffData.damagePerInterval, false, AttackType::Ability, ownerObject,
-                                           dotDebuffData.armorPiercing, nullptr, false, nullptr);
+    dot->Configure(dotDebuffData, owner.Get(), enemy, false);
     enemy.debuffs->Add(dot);
 }
 
