@@ -156,19 +156,24 @@ void PlayerInputHandler::WalkForward(float speed) {
     agent->Move(hero->transform().forward() * (speed * engine::Time::deltaTime()));
 }
 
-void PlayerInputHandler::MoveUpdate() {
+bool PlayerInputHandler::SteerFromJoystick() {
     GameJoystick* stick = joystick_.Get();
     Vector3 input = stick != nullptr ? Vector3(stick->Horizontal(), 0.0f, stick->Vertical()) : Vector3::zero();
     if (input == Vector3::zero()) {
         lastMoveInputVector_ = Vector3::zero();
         Vector3 toFocus;
-        if (!DirectionToFocus(toFocus)) return;
+        if (!DirectionToFocus(toFocus)) return false;
         rotationDirection_ = toFocus;
-    } else {
-        tapBuffer_ = 0;
-        rotationDirection_ = input;
-        lastMoveInputVector_ = input;
+        return true;
     }
+    tapBuffer_ = 0;
+    rotationDirection_ = input;
+    lastMoveInputVector_ = input;
+    return true;
+}
+
+void PlayerInputHandler::MoveUpdate() {
+    if (!SteerFromJoystick()) return;
     WalkForward(GetCurrentSpeed());
 }
 

@@ -95,6 +95,9 @@ protected:
     void TurnToward(engine::Vector3 direction, float speed);
     // The flat direction from the hero to its focus; false without a live focus.
     bool DirectionToFocus(engine::Vector3& direction) const;
+    // Takes the stick's direction as move input and facing; with the stick at rest, faces the focus. False when
+    // the stick rests and there is no focus.
+    bool SteerFromJoystick();
     // Moves the agent along the hero's facing, unless locked or the agent is off.
     void WalkForward(float speed);
     void ResetHandlerState();

@@ -55,20 +55,7 @@ void PlayerSnapMovementInputHandler::Update() {
 
 void PlayerSnapMovementInputHandler::MoveUpdate() {
     PlayerCharacter* hero = Hero();
-    if (joystickInputNeeded_) {
-        GameJoystick* stick = joystick();
-        Vector3 input = stick != nullptr ? Vector3(stick->Horizontal(), 0.0f, stick->Vertical()) : Vector3::zero();
-        if (input == Vector3::zero()) {
-            lastMoveInputVector_ = Vector3::zero();
-            Vector3 toFocus;
-            if (!DirectionToFocus(toFocus)) return;
-            rotationDirection_ = toFocus;
-        } else {
-            tapBuffer_ = 0;
-            rotationDirection_ = input;
-            lastMoveInputVector_ = input;
-        }
-    }
+    if (joystickInputNeeded_ && !SteerFromJoystick()) return;
     if (!hero->RotationLock()) RotationUpdate();
     DoMovement();
 }
