@@ -147,12 +147,10 @@ void TargetingModulePlayer::UpdateClosestEnemy() {
     float bestHeight = 0.0f;
     bool breakable = false;
     for (const Candidate& candidate : candidates_) {
-        engine::GameObject* object = candidate.object.Get();
+        engine::GameObject* object = LiveTarget(candidate);
         if (object == nullptr) continue;
         Character* enemy = candidate.Enemy();
         const BreakableObject* obstacle = candidate.breakable.Get();
-        if (enemy == nullptr && obstacle == nullptr) continue;
-        if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) continue;
         if (enemy == nullptr && obstacle->targetableBy == BreakableObject::TargetableBy::MeleeOnly) continue;
         const float d = engine::Vector3::Distance(object->transform().position(), from);
         if (best != nullptr && !(d < bestDistance)) continue;
@@ -180,6 +178,24 @@ void TargetingModulePlayer::UpdateClosestEnemy() {
     }
     if (best != nullptr) SetCurrentFocus(std::make_shared<Focus>(best, bestDistance, bestHeight, breakable));
     RaiseEnemyFocused(best);
+    FocusDirty = false;
+}
+
+engine::GameObject* TargetingModulePlayer::LiveTarget(const Candidate& candidate) {
+    engine::GameObject* object = candidate.object.Get();
+    if (object == nullptr) return nullptr;
+    Character* enemy = candidate.Enemy();
+    if (enemy == nullptr && !candidate.breakable) return nullptr;
+    if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) return nullptr;
+    return object;
+}
+
+void TargetingModulePlayer::EndSearch(engine::GameObject* best, float distance, float height, bool breakable) {
+    engine::GameObject* current = _currentFocus != nullptr ? _currentFocus->FocusObject() : nullptr;
+    if (best != current) {
+        SetCurrentFocus(best != nullptr ? std::make_shared<Focus>(best, distance, height, breakable) : nullptr);
+        RaiseEnemyFocused(best);
+    }
     FocusDirty = false;
 }
 

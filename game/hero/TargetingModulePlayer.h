@@ -37,6 +37,10 @@ protected:
     void HookToEvents() override;
     void UnhookFromEvents() override;
     void FindPlayer();
+    // The candidate's object while it is a breakable or a live, vulnerable enemy; none otherwise.
+    static engine::GameObject* LiveTarget(const Candidate& candidate);
+    // Focuses the search's best target (none clears the focus), raising EnemyFocused when that changes it.
+    void EndSearch(engine::GameObject* best, float distance, float height, bool breakable);
 
     engine::Ref<PlayerCharacter> _player;
     engine::Ref<engine::Transform> _playerTransform;

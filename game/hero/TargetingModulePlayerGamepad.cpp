@@ -34,11 +34,9 @@ void TargetingModulePlayerGamepad::UpdateClosestEnemy() {
     const engine::Vector3 from = hero->transform().position();
     const float sightLength = hero->MaxRange() + 1.0f;
     for (const Candidate& candidate : candidates_) {
-        engine::GameObject* object = candidate.object.Get();
+        engine::GameObject* object = LiveTarget(candidate);
         if (object == nullptr) continue;
         Character* enemy = candidate.Enemy();
-        if (enemy == nullptr && !candidate.breakable) continue;
-        if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) continue;
         const float h = candidate.Height();
         const engine::Vector3 to = object->transform().position();
         const float d = engine::Vector3::Distance(to, from);
@@ -52,14 +50,7 @@ void TargetingModulePlayerGamepad::UpdateClosestEnemy() {
         (isNarrow ? narrow : wide) = Pick{object, d, h, enemy == nullptr};
     }
     const Pick& choice = narrow.object != nullptr ? narrow : wide;
-    engine::GameObject* current = _currentFocus != nullptr ? _currentFocus->FocusObject() : nullptr;
-    if (choice.object != current) {
-        SetCurrentFocus(choice.object != nullptr
-                            ? std::make_shared<Focus>(choice.object, choice.distance, choice.height, choice.breakable)
-                            : nullptr);
-        RaiseEnemyFocused(choice.object);
-    }
-    FocusDirty = false;
+    EndSearch(choice.object, choice.distance, choice.height, choice.breakable);
 }
 
 void TargetingModulePlayerGamepad::Reflect(engine::Fields<TargetingModulePlayerGamepad>& fields) {

@@ -55,11 +55,9 @@ void TargetingModulePlayerMouseAndKeyboard::UpdateClosestEnemy() {
     bool bestBreakable = false;
     const float sightLength = hero->MaxRange() + 1.0f;
     for (const Candidate& candidate : candidates_) {
-        engine::GameObject* object = candidate.object.Get();
+        engine::GameObject* object = LiveTarget(candidate);
         if (object == nullptr) continue;
         Character* enemy = candidate.Enemy();
-        if (enemy == nullptr && !candidate.breakable) continue;
-        if (enemy != nullptr && (enemy->IsDead() || enemy->Invulnerable)) continue;
         const float d = engine::Vector3::Distance(ground.point, object->transform().position());
         if (d >= mouseLockOnDistance || (best != nullptr && !(d < bestDistance))) continue;
         const float h = candidate.Height();
@@ -69,13 +67,7 @@ void TargetingModulePlayerMouseAndKeyboard::UpdateClosestEnemy() {
         bestHeight = h;
         bestBreakable = enemy == nullptr;
     }
-    engine::GameObject* current = _currentFocus != nullptr ? _currentFocus->FocusObject() : nullptr;
-    if (best != current) {
-        const bool breakable = bestBreakable;
-        SetCurrentFocus(best != nullptr ? std::make_shared<Focus>(best, bestDistance, bestHeight, breakable) : nullptr);
-        RaiseEnemyFocused(best);
-    }
-    FocusDirty = false;
+    EndSearch(best, bestDistance, bestHeight, bestBreakable);
 }
 
 void TargetingModulePlayerMouseAndKeyboard::Reflect(engine::Fields<TargetingModulePlayerMouseAndKeyboard>& fields) {
