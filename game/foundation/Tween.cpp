@@ -124,26 +124,23 @@ engine::Routine Tween::CanvasGroupAlpha(Ref<engine::CanvasGroup> target, float f
 engine::Routine Tween::CanvasGroupAlpha(Ref<engine::CanvasGroup> target, float from, float to, float duration,
                                         float delay, float delayBeforeAnimation, bool useUnscaledDeltaTime, Ease ease,
                                         bool reverse, OnDone onDone) {
-    if (useUnscaledDeltaTime) {
-        return CanvasGroupAlphaUDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease), reverse,
-                                   std::move(onDone));
-    }
-    return CanvasGroupAlphaSDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease), reverse,
-                               std::move(onDone));
+    return Animate([target, from, to](float t) { target->SetAlpha(engine::Mathf::LerpUnclamped(from, to, t)); },
+                   {duration, delay, delayBeforeAnimation, useUnscaledDeltaTime}, std::move(ease), reverse,
+                   std::move(onDone));
 }
 
 engine::Routine Tween::CanvasGroupAlphaUDT(Ref<engine::CanvasGroup> target, float from, float to, float duration,
                                            float delay, float delayBeforeAnimation, Ease ease, bool reverse,
                                            OnDone onDone) {
-    return Animate([target, from, to](float t) { target->SetAlpha(engine::Mathf::LerpUnclamped(from, to, t)); },
-                   {duration, delay, delayBeforeAnimation, true}, std::move(ease), reverse, std::move(onDone));
+    return CanvasGroupAlpha(target, from, to, duration, delay, delayBeforeAnimation, true, std::move(ease), reverse,
+                            std::move(onDone));
 }
 
 engine::Routine Tween::CanvasGroupAlphaSDT(Ref<engine::CanvasGroup> target, float from, float to, float duration,
                                            float delay, float delayBeforeAnimation, Ease ease, bool reverse,
                                            OnDone onDone) {
-    return Animate([target, from, to](float t) { target->SetAlpha(engine::Mathf::LerpUnclamped(from, to, t)); },
-                   {duration, delay, delayBeforeAnimation, false}, std::move(ease), reverse, std::move(onDone));
+    return CanvasGroupAlpha(target, from, to, duration, delay, delayBeforeAnimation, false, std::move(ease), reverse,
+                            std::move(onDone));
 }
 
 // Scale.
@@ -158,26 +155,23 @@ engine::Routine Tween::TransformScale(Ref<engine::Transform> target, Vector3 fro
 engine::Routine Tween::TransformScale(Ref<engine::Transform> target, Vector3 from, Vector3 to, float duration,
                                       float delay, float delayBeforeAnimation, bool useUnscaledDeltaTime, Ease ease,
                                       bool reverse, OnDone onDone) {
-    if (useUnscaledDeltaTime) {
-        return TransformScaleUDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease), reverse,
-                                 std::move(onDone));
-    }
-    return TransformScaleSDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease), reverse,
-                             std::move(onDone));
+    return Animate([target, from, to](float t) { target->SetLocalScale(Vector3::LerpUnclamped(from, to, t)); },
+                   {duration, delay, delayBeforeAnimation, useUnscaledDeltaTime}, std::move(ease), reverse,
+                   std::move(onDone));
 }
 
 engine::Routine Tween::TransformScaleUDT(Ref<engine::Transform> target, Vector3 from, Vector3 to, float duration,
                                          float delay, float delayBeforeAnimation, Ease ease, bool reverse,
                                          OnDone onDone) {
-    return Animate([target, from, to](float t) { target->SetLocalScale(Vector3::LerpUnclamped(from, to, t)); },
-                   {duration, delay, delayBeforeAnimation, true}, std::move(ease), reverse, std::move(onDone));
+    return TransformScale(target, from, to, duration, delay, delayBeforeAnimation, true, std::move(ease), reverse,
+                          std::move(onDone));
 }
 
 engine::Routine Tween::TransformScaleSDT(Ref<engine::Transform> target, Vector3 from, Vector3 to, float duration,
                                          float delay, float delayBeforeAnimation, Ease ease, bool reverse,
                                          OnDone onDone) {
-    return Animate([target, from, to](float t) { target->SetLocalScale(Vector3::LerpUnclamped(from, to, t)); },
-                   {duration, delay, delayBeforeAnimation, false}, std::move(ease), reverse, std::move(onDone));
+    return TransformScale(target, from, to, duration, delay, delayBeforeAnimation, false, std::move(ease), reverse,
+                          std::move(onDone));
 }
 
 // Anchored position.
@@ -193,26 +187,23 @@ engine::Routine Tween::RectTransformAnchoredPosition(Ref<engine::RectTransform> 
                                                      float duration, float delay, float delayBeforeAnimation,
                                                      bool useUnscaledDeltaTime, Ease ease, bool reverse,
                                                      OnDone onDone) {
-    if (useUnscaledDeltaTime) {
-        return RectTransformAnchoredPositionUDT(target, from, to, duration, delay, delayBeforeAnimation,
-                                                std::move(ease), reverse, std::move(onDone));
-    }
-    return RectTransformAnchoredPositionSDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease),
-                                            reverse, std::move(onDone));
+    return Animate([target, from, to](float t) { target->anchoredPosition = Vector2::LerpUnclamped(from, to, t); },
+                   {duration, delay, delayBeforeAnimation, useUnscaledDeltaTime}, std::move(ease), reverse,
+                   std::move(onDone));
 }
 
 engine::Routine Tween::RectTransformAnchoredPositionUDT(Ref<engine::RectTransform> target, Vector2 from, Vector2 to,
                                                         float duration, float delay, float delayBeforeAnimation,
                                                         Ease ease, bool reverse, OnDone onDone) {
-    return Animate([target, from, to](float t) { target->anchoredPosition = Vector2::LerpUnclamped(from, to, t); },
-                   {duration, delay, delayBeforeAnimation, true}, std::move(ease), reverse, std::move(onDone));
+    return RectTransformAnchoredPosition(target, from, to, duration, delay, delayBeforeAnimation, true, std::move(ease),
+                                         reverse, std::move(onDone));
 }
 
 engine::Routine Tween::RectTransformAnchoredPositionSDT(Ref<engine::RectTransform> target, Vector2 from, Vector2 to,
                                                         float duration, float delay, float delayBeforeAnimation,
                                                         Ease ease, bool reverse, OnDone onDone) {
-    return Animate([target, from, to](float t) { target->anchoredPosition = Vector2::LerpUnclamped(from, to, t); },
-                   {duration, delay, delayBeforeAnimation, false}, std::move(ease), reverse, std::move(onDone));
+    return RectTransformAnchoredPosition(target, from, to, duration, delay, delayBeforeAnimation, false,
+                                         std::move(ease), reverse, std::move(onDone));
 }
 
 // Rectangle.
@@ -245,26 +236,22 @@ engine::Routine Tween::RectTransformation(Ref<engine::RectTransform> target, Ref
                                           Ref<engine::RectTransform> to, float duration, float delay,
                                           float delayBeforeAnimation, bool useUnscaledDeltaTime, Ease ease,
                                           bool reverse, OnDone onDone) {
-    if (useUnscaledDeltaTime) {
-        return RectTransformationUDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease), reverse,
-                                     std::move(onDone));
-    }
-    return RectTransformationSDT(target, from, to, duration, delay, delayBeforeAnimation, std::move(ease), reverse,
-                                 std::move(onDone));
+    return Animate(RectStep(target, from, to), {duration, delay, delayBeforeAnimation, useUnscaledDeltaTime},
+                   std::move(ease), reverse, std::move(onDone));
 }
 
 engine::Routine Tween::RectTransformationUDT(Ref<engine::RectTransform> target, Ref<engine::RectTransform> from,
                                              Ref<engine::RectTransform> to, float duration, float delay,
                                              float delayBeforeAnimation, Ease ease, bool reverse, OnDone onDone) {
-    return Animate(RectStep(target, from, to), {duration, delay, delayBeforeAnimation, true}, std::move(ease), reverse,
-                   std::move(onDone));
+    return RectTransformation(target, from, to, duration, delay, delayBeforeAnimation, true, std::move(ease), reverse,
+                              std::move(onDone));
 }
 
 engine::Routine Tween::RectTransformationSDT(Ref<engine::RectTransform> target, Ref<engine::RectTransform> from,
                                              Ref<engine::RectTransform> to, float duration, float delay,
                                              float delayBeforeAnimation, Ease ease, bool reverse, OnDone onDone) {
-    return Animate(RectStep(target, from, to), {duration, delay, delayBeforeAnimation, false}, std::move(ease),
-                   reverse, std::move(onDone));
+    return RectTransformation(target, from, to, duration, delay, delayBeforeAnimation, false, std::move(ease), reverse,
+                              std::move(onDone));
 }
 
 // Shake.
@@ -279,26 +266,23 @@ engine::Routine Tween::Shake(Ref<engine::Transform> transform, Vector3 magnitude
                              bool useLocalTransformValues, int frameModuo, float duration, float delay,
                              float delayBeforeAnimation, bool useUnscaledDeltaTime, Ease ease, bool reverse,
                              OnDone onDone) {
-    if (useUnscaledDeltaTime) {
-        return ShakeUDT(transform, magnitude, shakeType, useLocalTransformValues, frameModuo, duration, delay,
-                        delayBeforeAnimation, std::move(ease), reverse, std::move(onDone));
-    }
-    return ShakeSDT(transform, magnitude, shakeType, useLocalTransformValues, frameModuo, duration, delay,
-                    delayBeforeAnimation, std::move(ease), reverse, std::move(onDone));
+    return ShakeRoutine(transform, {magnitude, shakeType, useLocalTransformValues, frameModuo},
+                        {duration, delay, delayBeforeAnimation, useUnscaledDeltaTime}, std::move(ease), reverse,
+                        std::move(onDone));
 }
 
 engine::Routine Tween::ShakeUDT(Ref<engine::Transform> transform, Vector3 magnitude, ShakeType shakeType,
                                 bool useLocalTransformValues, int frameModuo, float duration, float delay,
                                 float delayBeforeAnimation, Ease ease, bool reverse, OnDone onDone) {
-    return ShakeRoutine(transform, {magnitude, shakeType, useLocalTransformValues, frameModuo},
-                        {duration, delay, delayBeforeAnimation, true}, std::move(ease), reverse, std::move(onDone));
+    return Shake(transform, magnitude, shakeType, useLocalTransformValues, frameModuo, duration, delay,
+                 delayBeforeAnimation, true, std::move(ease), reverse, std::move(onDone));
 }
 
 engine::Routine Tween::ShakeSDT(Ref<engine::Transform> transform, Vector3 magnitude, ShakeType shakeType,
                                 bool useLocalTransformValues, int frameModuo, float duration, float delay,
                                 float delayBeforeAnimation, Ease ease, bool reverse, OnDone onDone) {
-    return ShakeRoutine(transform, {magnitude, shakeType, useLocalTransformValues, frameModuo},
-                        {duration, delay, delayBeforeAnimation, false}, std::move(ease), reverse, std::move(onDone));
+    return Shake(transform, magnitude, shakeType, useLocalTransformValues, frameModuo, duration, delay,
+                 delayBeforeAnimation, false, std::move(ease), reverse, std::move(onDone));
 }
 
 }  // namespace gloam
