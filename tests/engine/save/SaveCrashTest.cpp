@@ -11,7 +11,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
+#include "tests/support/KillWriter.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -97,13 +97,12 @@ int WholeGeneration(const std::string& bytes) {
     ::_exit(store.Load("generation", -1, kFile) == 1 ? 0 : 2);
 }
 
-[[noreturn]] void WriteUntilKilled(const fs::path& dir, int startedPipe) {
+[[noreturn]] void WriteUntilKilled(const fs::path& dir, const gloam::testing::Committed& committed) {
     try {
         SaveStore store(dir);
         int generation = store.LoadRequired<int>("generation", kFile);
         WriteGeneration(store, ++generation);
-        char started = 1;
-        if (::write(startedPipe, &started, 1) != 1) ::_exit(4);
+        committed();
         for (;;) WriteGeneration(store, ++generation);
     } catch (...) {
         ::_exit(3);
@@ -145,23 +144,9 @@ TEST_F(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
     int previous = 1;
     for (int round = 0; round < 25; ++round) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(started[0]);
-            WriteUntilKilled(dir.path(), started[1]);
-        }
-        ::close(started[1]);
-        char signal = 0;
-        ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the writer failed before its first commit";
-        ::close(started[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
+        ASSERT_TRUE(gloam::testing::KillWriter(
+            [this](const gloam::testing::Committed& committed) { WriteUntilKilled(dir.path(), committed); },
+            std::chrono::microseconds(delayMicroseconds(random))));
 
         int generation = WholeGeneration(ReadBytes(file()));
         ASSERT_NE(generation, -1) << "torn file after round " << round;

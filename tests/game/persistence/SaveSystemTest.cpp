@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "game/combat/BreakableObject.h"
 #include "game/persistence/CheckpointSaveSet.h"
 #include "tests/game/persistence/ContentLevelFixture.h"
+#include "tests/support/KillWriter.h"
 
 namespace {
 
@@ -163,29 +160,15 @@ TEST_F(SaveSystemTest, ACheckpointSaveKilledAtAnyMomentLeavesTheOldOrTheNewSetWh
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
     int previous = 0;
     for (int round = 0; round < 20; ++round) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(started[0]);
+        const auto saveForever = [&](const gloam::testing::Committed& committed) {
             for (int generation = previous + 1;; ++generation) {
                 State().Coins.Set(generation);
                 Hero().transform().SetPosition({static_cast<float>(generation), 0, 0});
                 Saves().SaveLastCheckpoint();
-                char one = 1;
-                if (generation == previous + 1 && ::write(started[1], &one, 1) != 1) ::_exit(4);
+                if (generation == previous + 1) committed();
             }
-        }
-        ::close(started[1]);
-        char signal = 0;
-        ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the saver failed before its first save";
-        ::close(started[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        };
+        ASSERT_TRUE(gloam::testing::KillWriter(saveForever, std::chrono::microseconds(delayMicroseconds(random))));
 
         engine::SaveStore fresh(app().persistentDataPath());
         auto values = gloam::CheckpointSaveSet::Read(fresh, kTestLevel1, files);
