@@ -1,24 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Application.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Keyboard.h"
-#include "engine/input/Mouse.h"
-#include "engine/input/Touchscreen.h"
+#include "bench/support/InputDevices.h"
 #include "game/input/GloamreachInputAsset.h"
 #include "game/input/JoystickBounceCorrectionProcessor.h"
 
 namespace {
 
 // The game's whole document, every map on, with all four devices: one input update per frame.
-struct Rig {
-    engine::Application app;
-    engine::InputSystem& input = app.GetService<engine::InputSystem>();
-    engine::Keyboard& keyboard = input.AddDevice<engine::Keyboard>();
-    engine::Mouse& mouse = input.AddDevice<engine::Mouse>();
-    engine::Gamepad& gamepad = input.AddDevice<engine::Gamepad>();
-    engine::Touchscreen& touchscreen = input.AddDevice<engine::Touchscreen>();
+struct Rig : bench::InputDevices {
     std::unique_ptr<gloam::GloamreachInputAsset> wrapper;
 
     Rig() {

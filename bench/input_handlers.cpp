@@ -2,14 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Application.h"
+#include "bench/support/InputDevices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Keyboard.h"
-#include "engine/input/Mouse.h"
-#include "engine/input/Touchscreen.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -34,13 +29,7 @@ using engine::Vector3;
 // A level's input side: the devices and the game's input document, the touch joystick on its canvas, the hero
 // with all three input handlers switched on, and the camera rig. A finger holds the stick, the gamepad stick
 // and a key change every frame.
-struct Level {
-    engine::Application app;
-    engine::InputSystem& input = app.GetService<engine::InputSystem>();
-    engine::Keyboard& keyboard = input.AddDevice<engine::Keyboard>();
-    engine::Mouse& mouse = input.AddDevice<engine::Mouse>();
-    engine::Gamepad& gamepad = input.AddDevice<engine::Gamepad>();
-    engine::Touchscreen& touchscreen = input.AddDevice<engine::Touchscreen>();
+struct Level : bench::InputDevices {
     gloam::PlayerInputHandler* touch = nullptr;
     gloam::PlayerInputHandlerPC* pc = nullptr;
     gloam::PlayerSnapMovementInputHandler* snap = nullptr;
