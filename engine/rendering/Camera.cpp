@@ -1,10 +1,14 @@
 #include "engine/rendering/Camera.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -13,12 +17,52 @@
 
 namespace engine {
 
-Camera* Camera::main() {
-    for (GameObject* object : GameObject::FindGameObjectsWithTag("MainCamera")) {
+namespace {
+
+constexpr std::string_view kMainCameraTag = "MainCamera";
+
+// Every camera alive: the main one is looked up several times a frame, and searching the few cameras is far
+// cheaper than searching every object for the tag.
+std::vector<Camera*>& LiveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// What the search by tag would stop at: the first camera of an active tagged object in a loaded scene,
+// enabled.
+bool CouldBeMain(Camera& camera, const SceneManager& scenes) {
+    const GameObject& object = camera.gameObject();
+    if (!camera.isActiveAndEnabled() || object.tag != kMainCameraTag) return false;
+    const Scene* scene = &object.scene();
+    if (scene != &scenes.GetActiveScene() && scene != &scenes.keptScene()) return false;
+    return object.GetComponent<Camera>() == &camera;
+}
+
+// The first enabled camera by hierarchy order.
+Camera* FirstTaggedMain() {
+    for (GameObject* object : GameObject::FindGameObjectsWithTag(kMainCameraTag)) {
         Camera* camera = object->GetComponent<Camera>();
         if (camera != nullptr && camera->isActiveAndEnabled()) return camera;
     }
     return nullptr;
+}
+
+}  // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(LiveCameras(), this); }
+
+Camera* Camera::main() {
+    // One candidate is the answer; among several the hierarchy order decides.
+    const SceneManager& scenes = Application::Current().sceneManager();
+    Camera* candidate = nullptr;
+    for (Camera* camera : LiveCameras()) {
+        if (!CouldBeMain(*camera, scenes)) continue;
+        if (candidate != nullptr) return FirstTaggedMain();
+        candidate = camera;
+    }
+    return candidate;
 }
 
 std::vector<Camera*> Camera::allCameras() {

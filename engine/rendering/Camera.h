@@ -34,6 +34,9 @@ class Camera : public Behaviour {
 public:
     static constexpr float kDefaultFieldOfView = 60.0f;
 
+    Camera();
+    ~Camera() override;
+
     float fieldOfView = kDefaultFieldOfView;  // vertical, in degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

@@ -136,4 +136,26 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainAndOverlaysStackOnIt) {
     EXPECT_FALSE(main.cameraStack.front());
 }
 
+// The main camera follows the tag, the objects' activity and the hierarchy order as they change at run time.
+TEST_F(CameraTest, MainFollowsTagsActivityAndHierarchyOrder) {
+    Camera& first = MakeCamera({0, 0, 0});
+    Camera& second = MakeCamera({0, 0, 1});
+    EXPECT_EQ(Camera::main(), &first) << "the first in hierarchy order";
+    first.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), &second);
+    first.gameObject().SetActive(true);
+    first.gameObject().tag = "Untagged";
+    EXPECT_EQ(Camera::main(), &second) << "a tag changed at run time counts";
+    second.gameObject().transform().SetParent(&first.transform(), false);
+    first.gameObject().tag = "MainCamera";
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), &second) << "a disabled camera is passed over";
+    auto& spare = first.gameObject().AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &second) << "only an object's first camera counts";
+    EXPECT_TRUE(spare.isActiveAndEnabled());
+    engine::Object::Destroy(second.gameObject());
+    StepFrames(1);
+    EXPECT_EQ(Camera::main(), nullptr) << "a destroyed camera is gone";
+}
+
 }  // namespace
