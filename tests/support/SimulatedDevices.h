@@ -6,6 +6,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/math/Vector2.h"
 
 namespace gloam::testing {
 
@@ -13,13 +14,26 @@ namespace gloam::testing {
 // state between frames; the next frame's input update applies it. A fixture takes it as a second base,
 // after the base that owns the application.
 class SimulatedDevices {
+    engine::Application& application_;
+
 protected:
     explicit SimulatedDevices(engine::Application& application)
-        : input(application.GetService<engine::InputSystem>()),
+        : application_(application),
+          input(application.GetService<engine::InputSystem>()),
           keyboard(input.AddDevice<engine::Keyboard>()),
           mouse(input.AddDevice<engine::Mouse>()),
           gamepad(input.AddDevice<engine::Gamepad>()),
           touchscreen(input.AddDevice<engine::Touchscreen>()) {}
+
+    // The pointer to `point`, then a left-button press and its release, a frame each.
+    void ClickAt(engine::Vector2 point) {
+        mouse.SetPosition(point);
+        application_.Tick(engine::Application::kDefaultFrameSeconds);
+        mouse.Press("leftButton");
+        application_.Tick(engine::Application::kDefaultFrameSeconds);
+        mouse.Release("leftButton");
+        application_.Tick(engine::Application::kDefaultFrameSeconds);
+    }
 
     engine::InputSystem& input;
     engine::Keyboard& keyboard;

@@ -71,15 +71,6 @@ protected:
         return object;
     }
 
-    void ClickAt(Vector2 point) {
-        mouse.SetPosition(point);
-        StepFrames(1);
-        mouse.Press("leftButton");
-        StepFrames(1);
-        mouse.Release("leftButton");
-        StepFrames(1);
-    }
-
     void TapDpad(Vector2 direction) {
         gamepad.SetDpad(direction);
         StepFrames(1);

@@ -48,15 +48,6 @@ protected:
         StepFrames(2);
     }
 
-    void ClickAt(engine::Vector2 point) {
-        mouse.SetPosition(point);
-        StepFrames(1);
-        mouse.Press("leftButton");
-        StepFrames(1);
-        mouse.Release("leftButton");
-        StepFrames(1);
-    }
-
     void TapEscape() {
         keyboard.Press("escape");
         StepFrames(1);

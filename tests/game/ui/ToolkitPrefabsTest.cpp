@@ -4,9 +4,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Keyboard.h"
-#include "engine/input/Mouse.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Dropdown.h"
@@ -16,19 +13,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDump.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/SimulatedDevices.h"
 
 namespace {
 
 using engine::Vector2;
 
 // The toolkit's shipped control templates from content/, placed on a canvas and used with the mouse and keys.
-class ToolkitPrefabsTest : public gloam::testing::SceneFixture {
+class ToolkitPrefabsTest : public gloam::testing::SceneFixture, protected gloam::testing::SimulatedDevices {
 protected:
     ToolkitPrefabsTest()
         : SceneFixture(1234, GLOAM_SOURCE_DIR "/content"),
-          input(app().GetService<engine::InputSystem>()),
-          keyboard(input.AddDevice<engine::Keyboard>()),
-          mouse(input.AddDevice<engine::Mouse>()),
+          SimulatedDevices(app()),
           canvas(Create("Canvas").AddComponent<engine::Canvas>()) {}
 
     // A copy of the prefab centred at `center` on the canvas.
@@ -42,18 +38,6 @@ protected:
         return *copy.GetComponent<T>();
     }
 
-    void ClickAt(Vector2 point) {
-        mouse.SetPosition(point);
-        StepFrames(1);
-        mouse.Press("leftButton");
-        StepFrames(1);
-        mouse.Release("leftButton");
-        StepFrames(1);
-    }
-
-    engine::InputSystem& input;
-    engine::Keyboard& keyboard;
-    engine::Mouse& mouse;
     engine::Canvas& canvas;
 };
 

@@ -24,15 +24,6 @@ protected:
         return button;
     }
 
-    void ClickAt(engine::Vector2 point) {
-        mouse.SetPosition(point);
-        StepFrames(1);
-        mouse.Press("leftButton");
-        StepFrames(1);
-        mouse.Release("leftButton");
-        StepFrames(1);
-    }
-
     std::string clicks;
 };
 
