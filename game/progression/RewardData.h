@@ -7,6 +7,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
+#include "game/progression/DescriptionPlaceholders.h"
 #include "engine/ui/Sprite.h"
 #include "game/foundation/AssetPath.h"
 
@@ -31,15 +32,15 @@ public:
     static void Reflect(engine::Fields<RewardData>& fields);
 
 protected:
-    using Replacer = std::function<std::string()>;
+    using Replacer = DescriptionPlaceholders::Replacer;
 
     RewardData() = default;
 
-    void ClearPlaceholders() { descriptionReplacer_.clear(); }
+    void ClearPlaceholders() { descriptionReplacer_.Clear(); }
     void RegisterPlaceholder(std::string key, Replacer replacer);
 
 private:
-    std::vector<std::pair<std::string, Replacer>> descriptionReplacer_;
+    DescriptionPlaceholders descriptionReplacer_;
 };
 
 }  // namespace gloam

@@ -4,7 +4,6 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/ObjectQueries.h"
-#include "game/foundation/TextReplace.h"
 #include "game/foundation/UtilityFunctions.h"
 #include "game/hero/PlayerCharacter.h"
 
@@ -24,25 +23,15 @@ std::string UpgradeData::GetFormattedTitle() const {
     return currentLevel >= 2 ? title + " " + UtilityFunctions::Arabic2Roman(currentLevel) : title;
 }
 
-std::string UpgradeData::GetFormattedDescription() const {
-    std::string text = description;
-    for (const auto& [key, replacer] : descriptionReplacer_) text = ReplaceAll(std::move(text), key, replacer());
-    return text;
-}
+std::string UpgradeData::GetFormattedDescription() const { return descriptionReplacer_.Fill(description); }
 
 void UpgradeData::Awake() {
-    descriptionReplacer_.clear();
+    descriptionReplacer_.Clear();
     RegisterPlaceholders();
 }
 
 void UpgradeData::RegisterPlaceholder(std::string key, Replacer replacer) {
-    auto same = std::find_if(descriptionReplacer_.begin(), descriptionReplacer_.end(),
-                             [&](const auto& entry) { return entry.first == key; });
-    if (same != descriptionReplacer_.end()) {
-        same->second = std::move(replacer);
-        return;
-    }
-    descriptionReplacer_.emplace_back(std::move(key), std::move(replacer));
+    descriptionReplacer_.Register(std::move(key), std::move(replacer));
 }
 
 void UpgradeData::ThrowNoLevels() const {

@@ -10,6 +10,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataError.h"
 #include "engine/assets/Fields.h"
+#include "game/progression/DescriptionPlaceholders.h"
 #include "engine/ui/Sprite.h"
 #include "game/foundation/AssetPath.h"
 
@@ -59,7 +60,7 @@ public:
     static void Reflect(engine::Fields<UpgradeData>& fields);
 
 protected:
-    using Replacer = std::function<std::string()>;
+    using Replacer = DescriptionPlaceholders::Replacer;
 
     UpgradeData() = default;
 
@@ -78,7 +79,7 @@ protected:
 private:
     [[noreturn]] void ThrowNoLevels() const;
 
-    std::vector<std::pair<std::string, Replacer>> descriptionReplacer_;
+    DescriptionPlaceholders descriptionReplacer_;
 };
 
 }  // namespace gloam
