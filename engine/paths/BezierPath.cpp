@@ -1,6 +1,7 @@
 #include "engine/paths/BezierPath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -55,22 +56,19 @@ BezierPath BezierPath::ThroughAnchors(const std::vector<Vector3>& anchors, bool 
     return BezierPath(std::move(points), closed, samplesPerSegment);
 }
 
-Vector3 BezierPath::Evaluate(int segment, float u) const {
+std::array<Vector3, 4> BezierPath::Controls(int segment) const {
     const std::size_t first = static_cast<std::size_t>(segment) * 3;
-    Vector3 p0 = points_[first];
-    Vector3 p1 = points_[first + 1];
-    Vector3 p2 = points_[first + 2];
-    Vector3 p3 = points_[(first + 3) % points_.size()];
+    return {points_[first], points_[first + 1], points_[first + 2], points_[(first + 3) % points_.size()]};
+}
+
+Vector3 BezierPath::Evaluate(int segment, float u) const {
+    const auto [p0, p1, p2, p3] = Controls(segment);
     float v = 1.0f - u;
     return p0 * (v * v * v) + p1 * (3.0f * v * v * u) + p2 * (3.0f * v * u * u) + p3 * (u * u * u);
 }
 
 Vector3 BezierPath::Derivative(int segment, float u) const {
-    const std::size_t first = static_cast<std::size_t>(segment) * 3;
-    Vector3 p0 = points_[first];
-    Vector3 p1 = points_[first + 1];
-    Vector3 p2 = points_[first + 2];
-    Vector3 p3 = points_[(first + 3) % points_.size()];
+    const auto [p0, p1, p2, p3] = Controls(segment);
     float v = 1.0f - u;
     return (p1 - p0) * (3.0f * v * v) + (p2 - p1) * (6.0f * v * u) + (p3 - p2) * (3.0f * u * u);
 }

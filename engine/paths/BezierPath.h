@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -66,6 +67,8 @@ private:
         float uPerDistance;
     };
 
+    // The segment's anchor, its two controls and the next anchor.
+    std::array<Vector3, 4> Controls(int segment) const;
     Vector3 Evaluate(int segment, float u) const;
     Vector3 Derivative(int segment, float u) const;
     float WrapTime(float time, EndOfPathInstruction end) const;
