@@ -336,17 +336,8 @@ bool Autopilot::Kite(const AutopilotSight& sight, float distance) {
     if (!sight.touchPlay || options_.passive || objective_.kind != Kind::Enemy) return false;
     if (sight.heroHealth >= kKiteHealth) return false;
     if (distance >= kKiteDistance) return false;
-    if (shootingAt_.Get() == objective_.object.Get() && shootingFor_ > kShootSeconds) return false;
-    Vector3 away = Flat(sight.heroPosition - objective_.position);
-    if (away.sqrMagnitude() < 1e-4f) return false;
-    away = away.normalized();
-    engine::NavMeshHit wall;
-    if (engine::NavMesh::Raycast(sight.heroPosition, sight.heroPosition + away * kKiteStep, wall,
-                                 engine::NavMesh::AllAreas)) {
-        return false;
-    }
-    Drive(sight, away, Button::None);
-    return true;
+    if (ShotsStoppedTelling()) return false;
+    return StepBack(sight);
 }
 
 // An enemy that shoots and charges whoever comes near is fought with the gun from beyond its charges' reach: the
@@ -355,7 +346,15 @@ bool Autopilot::KeepAway(const AutopilotSight& sight, float distance) {
     if (options_.passive || objective_.kind != Kind::Enemy || distance >= kChargerDistance) return false;
     if (!objective_.charger) return false;
     // Shots that stopped telling leave the sword.
-    if (shootingAt_.Get() == objective_.object.Get() && shootingFor_ > kShootSeconds) return false;
+    if (ShotsStoppedTelling()) return false;
+    return StepBack(sight);
+}
+
+bool Autopilot::ShotsStoppedTelling() const {
+    return shootingAt_.Get() == objective_.object.Get() && shootingFor_ > kShootSeconds;
+}
+
+bool Autopilot::StepBack(const AutopilotSight& sight) {
     Vector3 away = Flat(sight.heroPosition - objective_.position);
     if (away.sqrMagnitude() < 1e-4f) return false;
     away = away.normalized();

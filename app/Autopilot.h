@@ -79,6 +79,11 @@ private:
     static bool ClearShot(engine::Vector3 from, const Objective& target);
     bool Kite(const AutopilotSight& sight, float distance);
     bool KeepAway(const AutopilotSight& sight, float distance);
+    // The hero has shot at the objective for longer than shots take to tell.
+    bool ShotsStoppedTelling() const;
+    // Drives the hero a step straight away from the objective; false, driving nothing, when it stands on the
+    // objective or a wall stands behind.
+    bool StepBack(const AutopilotSight& sight);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);
     engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;
