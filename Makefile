@@ -21,15 +21,18 @@ run: build
 	./build/dev/app/gloamreach $(RUN_ARGS)
 
 test: build
-	ctest --preset dev
+	ctest --preset dev -j $(JOBS)
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	ctest --preset asan -j $(JOBS)
 
-bench: build
-	for b in build/dev/bench/bench_*; do $$b; done
+# Benchmarks build on their own (Release, static): `make test` never builds them.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	for b in build/bench/bench/bench_*; do $$b; done
 
 fuzz:
 	./scripts/install-deps.sh fuzz
