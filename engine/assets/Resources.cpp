@@ -8,7 +8,7 @@
 namespace engine {
 
 Resources::Resources(Application& app)
-    : FrameSystem(app, ScheduledSlot("Resources")), app_(app), assets_(app.GetService<AssetDatabase>()) {}
+    : FrameSystem(app, ScheduledSlot("Resources")), assets_(app.GetService<AssetDatabase>()) {}
 
 bool Resources::Exists(const std::string& path, std::string_view extension) const {
     try {

@@ -84,7 +84,6 @@ private:
     void Queue(std::function<void(Resources&)> load);
     void OnFrame() override;
 
-    Application& app_;
     AssetDatabase& assets_;
     struct Pending {
         int frame;

@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-InputSystem::InputSystem(Application& app) : FrameSystem(app, ScheduledSlot("InputSystem")), app_(app) {
+InputSystem::InputSystem(Application& app) : FrameSystem(app, ScheduledSlot("InputSystem")) {
     processors_.Register<StickDeadzoneProcessor>(
         "StickDeadzone", {{"min", &StickDeadzoneProcessor::min}, {"max", &StickDeadzoneProcessor::max}});
     interactions_.Register<HoldInteraction>(

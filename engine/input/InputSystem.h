@@ -93,7 +93,6 @@ private:
     std::vector<std::shared_ptr<InputActionAsset>> LiveAssets();
     void ResolveAssets();
 
-    Application& app_;
     std::vector<std::unique_ptr<InputDevice>> devices_;
     std::vector<std::unique_ptr<InputDevice>> prototypes_;
     std::vector<InputEvent> queue_;
