@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <ostream>
+#include <stdexcept>
 
 #include "Autopilot.h"
 #include "EventLog.h"
 #include "HeadlessRun.h"
 #include "InputRecorder.h"
 #include "RunReport.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -31,6 +33,16 @@ bool Open(std::ofstream& file, const std::string& path, const char* what) {
     return false;
 }
 
+bool RecordSound(const std::string& path) {
+    try {
+        engine::Application::Current().GetService<engine::AudioSystem>().RecordTo(path);
+        return true;
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error(error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 PlaySession::PlaySession(engine::Application& app) {
@@ -47,6 +59,7 @@ std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::os
         if (!Open(eventFile_, options.eventLog, "event log")) return 2;
         eventLog_ = std::make_unique<EventLog>(eventFile_);
     }
+    if (!options.audioOut.empty() && !RecordSound(options.audioOut)) return 2;
     if (!options.recordInput.empty()) {
         if (!Open(inputFile_, options.recordInput, "input recording")) return 2;
         std::string replay = fmt::format("--seed {}", options.seed);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioFileWriter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,21 @@ bool AudioSystem::OpenDevice() {
 
 void AudioSystem::CloseDevice() { device_.reset(); }
 
+void AudioSystem::RecordTo(const std::filesystem::path& file) {
+    recording_ = std::make_unique<AudioFileWriter>(file, mixer_.sampleRate());
+}
+
+void AudioSystem::StopRecording() { recording_.reset(); }
+
+void AudioSystem::Record() {
+    try {
+        recording_->Write(mix_);
+    } catch (const std::runtime_error& error) {
+        Log::Error(error.what());
+        recording_.reset();
+    }
+}
+
 void AudioSystem::OnFrame() {
     pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * mixer_.sampleRate();
     const double frames = std::floor(pendingFrames_);
@@ -46,6 +62,7 @@ void AudioSystem::OnFrame() {
     const double seconds = frames / mixer_.sampleRate();
     for (AudioSource* source : sources_) source->Advance(seconds);
     if (device_ != nullptr) device_->Queue(mix_);
+    if (recording_ != nullptr) Record();
 }
 
 }  // namespace engine

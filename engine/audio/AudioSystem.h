@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class AudioDevice;
+class AudioFileWriter;
 class AudioSource;
 
 // Once per frame, after Update: mixes every enabled audio source for the frame's real time, then advances
@@ -34,8 +36,15 @@ public:
     bool deviceOpen() const { return device_ != nullptr; }
     const AudioDevice* device() const { return device_.get(); }
 
+    // Writes every frame's mix from now on to a WAV file, device or not. Throws std::runtime_error naming the
+    // file when it cannot be created; a write that fails later is logged and stops the recording.
+    void RecordTo(const std::filesystem::path& file);
+    void StopRecording();
+    bool recording() const { return recording_ != nullptr; }
+
 private:
     void OnFrame() override;
+    void Record();
 
     std::vector<AudioSource*> sources_;
     AudioMixer mixer_;
@@ -43,6 +52,7 @@ private:
     // The part of a sample frame that a frame's time did not fill, carried into the next frame.
     double pendingFrames_ = 0.0;
     std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<AudioFileWriter> recording_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/assets/AudioClipReader.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -117,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EndlessSeconds", "--seconds 1e12", 105, "expected 0 to 10000000 game seconds, got '1e12'"},
         Refusal{"NotANumberOfSeconds", "--seconds nan", 105, "got 'nan'"},
         Refusal{"WordForSeconds", "--seconds soon", 105, "expected a number of game seconds, got 'soon'"},
+        Refusal{"UnwritableSoundFile", "--audio-out {}/missing/mix.wav --frames 1", 2,
+                "cannot write the sound file '{}/missing/mix.wav'"},
         Refusal{"UnknownOption", "--bogus", 109, "The following argument was not expected: --bogus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -135,6 +138,15 @@ TEST_F(GloamreachCommandTest, AnErrorLoggedInARunFailsItUnlessKeepGoing) {
     Outcome validated = Gloamreach("--validate" + content);
     EXPECT_EQ(validated.exitCode, 1);
     EXPECT_THAT(validated.output, HasSubstr("/content: 1 problem\n"));
+}
+
+TEST_F(GloamreachCommandTest, AHeadlessRunWritesItsMixAsASecondOfStereoPerSecondOfPlay) {
+    const std::string file = Scratch() + "/mix.wav";
+    Outcome run = Gloamreach("--frames 60 --audio-out '" + file + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    engine::AudioClip mix = engine::AudioClipReader::Read(file, "mix.wav");
+    EXPECT_EQ(mix.channels, 2);
+    EXPECT_NEAR(static_cast<double>(mix.frames()), mix.frequency, 1.0);
 }
 
 TEST_F(GloamreachCommandTest, TheShippedContentValidatesAndTheScheduleAndVersionPrint) {

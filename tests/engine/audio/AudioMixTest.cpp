@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AudioClipReader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -253,6 +257,45 @@ TEST(AudioMixerLimitTest, PassesQuietSamplesAndBendsLoudOnesSmoothlyBelowOne) {
     EXPECT_EQ(AudioMixer::Limit(INFINITY), 1.0f);
     EXPECT_EQ(AudioMixer::Limit(NAN), 0.0f);
     EXPECT_THROW(AudioMixer(0), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+class AudioRecordingTest : public AudioMixTest {
+protected:
+    gloam::testing::TempDirectory folder;
+};
+
+TEST_F(AudioRecordingTest, TheWavFileHoldsEveryFramesMixUntilTheRecordingStops) {
+    const std::filesystem::path file = folder.path() / "mix.wav";
+    auto& system = app().GetService<engine::AudioSystem>();
+    system.RecordTo(file);
+    Speaker(Ramp(3000)).Play();
+    std::vector<float> stream = Record(6);
+    system.StopRecording();
+    StepFrames(2);
+
+    AudioClip written = engine::AudioClipReader::Read(file, "mix.wav");
+    EXPECT_EQ(written.frequency, kRate);
+    EXPECT_EQ(written.channels, 2);
+    ASSERT_EQ(written.samples.size(), stream.size()) << "nothing after the stop";
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        ASSERT_NEAR(written.samples[i], stream[i], 1.0f / 32767) << "sample " << i;
+    }
+}
+
+TEST_F(AudioRecordingTest, AFileThatCannotBeCreatedIsRefusedByName) {
+    const std::filesystem::path file = folder.path() / "missing" / "mix.wav";
+    auto& system = app().GetService<engine::AudioSystem>();
+    try {
+        system.RecordTo(file);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(system.recording());
 }
 
 }  // namespace
