@@ -13,6 +13,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/assets/StableId.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,11 @@ GameObject* HierarchyBuilder::Create(const nlohmann::json& node, const Place& pl
         context.Report("objects are nested too deeply");
         return nullptr;
     }
+    // A scene loaded again keeps what it built before and kept across loads, rather than building it twice.
+    if (Survivor(node, place) != nullptr) {
+        context.Guard("id", [&] { AdoptSurvivor(node); });
+        return nullptr;
+    }
     std::string name = defaultName != nullptr ? *defaultName : "GameObject";
     if (auto it = node.find("name"); it != node.end()) {
         context.Guard("name", [&] { name = detail::ReadString(*it); });
@@ -117,6 +123,30 @@ GameObject* HierarchyBuilder::MakeObject(const nlohmann::json& node, const Place
     });
     if (object != nullptr && node.contains("name")) object->name = name;
     return object;
+}
+
+GameObject* HierarchyBuilder::Survivor(const nlohmann::json& node, const Place& place) const {
+    if (registry_ == nullptr) return nullptr;
+    std::string key = idKey_ + "@" + place.indexPath;
+    if (auto it = node.find("id"); it != node.end()) {
+        if (!it->is_number_integer()) return nullptr;
+        key = idKey_ + "#" + std::to_string(it->get<std::int64_t>());
+    }
+    GameObject* found = registry_->Find(StableId(key));
+    if (found == nullptr || &found->scene() == &scene_) return nullptr;
+    return &found->scene() == &Application::Current().sceneManager().keptScene() ? found : nullptr;
+}
+
+void HierarchyBuilder::AdoptSurvivor(const nlohmann::json& node) {
+    if (auto it = node.find("id"); it != node.end() && it->is_number_integer()) {
+        const std::int64_t id = it->get<std::int64_t>();
+        if (GameObject* found = registry_->Find(StableId(idKey_ + "#" + std::to_string(id)))) ids_.Add(id, *found);
+    }
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array()) return;
+    for (const nlohmann::json& child : *children) {
+        if (child.is_object()) AdoptSurvivor(child);
+    }
 }
 
 void HierarchyBuilder::AssignIds(GameObject& object, const nlohmann::json& node, const Place& place,

@@ -78,6 +78,10 @@ private:
     };
 
     GameObject* Create(const nlohmann::json& node, const Place& place, const std::string* defaultName);
+    // The live object kept across loads that an earlier load built from this node; none when there is none.
+    GameObject* Survivor(const nlohmann::json& node, const Place& place) const;
+    // The file's ids below a survivor's node name the survivor's objects.
+    void AdoptSurvivor(const nlohmann::json& node);
     GameObject* MakeObject(const nlohmann::json& node, const Place& place, const std::string& name,
                            std::vector<GameObject*>& instanceObjects, JsonContext& context);
     void AssignIds(GameObject& object, const nlohmann::json& node, const Place& place,

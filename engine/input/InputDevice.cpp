@@ -220,6 +220,15 @@ std::vector<InputControl*> InputDevice::ControlsChangedBy(std::span<const float>
     return controls;
 }
 
+bool InputDevice::TurnsBackButtonsOf(std::span<const float> state, int updateCount) const {
+    for (InputControl* button : ControlsChangedBy(state)) {
+        if (!button->isButton()) continue;
+        bool pressed = button->IsPressedIn(state);
+        if (pressed ? button->releasedUpdate_ == updateCount : button->pressedUpdate_ == updateCount) return true;
+    }
+    return false;
+}
+
 std::vector<InputControl*> InputDevice::ApplyState(std::span<const float> state, int updateCount) {
     std::vector<InputControl*> pressed;
     for (InputControl* button : ControlsChangedBy(state)) {

@@ -77,6 +77,8 @@ private:
     InputControl& Attach(InputControl* parent, std::unique_ptr<InputControl> control);
     void AttachTo(InputSystem& system, int deviceId, std::string name);
     void Detach() { system_ = nullptr; }
+    // Whether `state` would turn back a button that an earlier event of this update pressed or released.
+    bool TurnsBackButtonsOf(std::span<const float> state, int updateCount) const;
     // Applies a state event's state; returns the buttons it pressed.
     std::vector<InputControl*> ApplyState(std::span<const float> state, int updateCount);
     void WriteControl(InputControl& control, InputValue value);

@@ -114,8 +114,14 @@ void InputSystem::Process() {
     queue_.clear();
     for (const InputEvent& event : events) {
         RunGuarded(nullptr, "Input event listener", [&] { onEvent.Invoke(event, event.device()); });
+        // A press released within the same frame (or the reverse) still reaches the actions: they read it first.
+        if (event.device().TurnsBackButtonsOf(event.state(), updateCount_)) EvaluateAssets();
         Apply(event);
     }
+    EvaluateAssets();
+}
+
+void InputSystem::EvaluateAssets() {
     double now = Time::unscaledTimeAsDouble();
     for (const auto& asset : LiveAssets()) asset->Evaluate(now, updateCount_);
 }

@@ -89,6 +89,7 @@ private:
     void Add(std::unique_ptr<InputDevice> device);
     void Process();
     void Apply(const InputEvent& event);
+    void EvaluateAssets();
     void NotifyAnyButton(InputControl& control);
     std::vector<std::shared_ptr<InputActionAsset>> LiveAssets();
     void ResolveAssets();

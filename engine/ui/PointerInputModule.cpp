@@ -59,7 +59,8 @@ void PointerInputModule::ProcessTouches(const InputSystem& input) {
         data.pointerId = touch.touchId;
         GameObject* over = Track(data, touch.position, first);
         bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        if (touch.phase == TouchPhase::Began || (first && !released)) Press(data, over, true);
+        // A touch that began and ended inside one frame is first seen released: it still presses.
+        if (touch.phase == TouchPhase::Began || first) Press(data, over, true);
         if (released) {
             Release(data, over, true);
             pointers_.erase(touch.touchId);

@@ -111,6 +111,9 @@ bool PlayerAttacksManager::TryInvokeAttack(AttackType type, engine::Ref<engine::
                                            engine::Ref<engine::Transform> targetTransform) {
     UserAttack* performing = _performingAttack.Get();
     if (Disarmed) return false;
+    // Made before its hero, the manager may have found none when it woke.
+    if (!_player) _player = GetComponentInParent<PlayerCharacter>(true);
+    if (PlayerCharacter* hero = _player.Get(); hero != nullptr && hero->IsDead()) return false;
     if (performing != nullptr && !AttackTypeCrosstable::CanInterrupt(performing->attackType, type)) return false;
     TargetingData.isAutoAlternate = false;
     UserAttack* attack = GetActiveAttackByType(type);

@@ -67,7 +67,7 @@ public:
 
     virtual void UpdateClosestEnemy() = 0;
     virtual void PopulatePotentialTargets(UserMeleeAttack* melee) = 0;
-    // The candidates of the last search that a swing of this reach and arc hits.
+    // What a swing of this reach and arc hits now.
     virtual std::vector<engine::Ref<engine::GameObject>> CheckMeleeHit(float meleeRange, float meleeAngle) = 0;
 
     // The candidates of the last search.

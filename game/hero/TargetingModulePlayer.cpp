@@ -203,6 +203,8 @@ std::vector<engine::Ref<engine::GameObject>> TargetingModulePlayer::CheckMeleeHi
     std::vector<engine::Ref<engine::GameObject>> hits;
     PlayerCharacter* hero = _player.Get();
     if (hero == nullptr) return hits;
+    // Read what stands there as the swing lands: a module may not have searched for a while.
+    PopulatePotentialTargets(hero->attackManager ? hero->attackManager->GetActiveMelee() : nullptr);
     const engine::Vector3 from = hero->transform().position();
     const engine::Vector3 forward = hero->transform().forward();
     for (const Candidate& candidate : candidates_) {

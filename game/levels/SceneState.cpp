@@ -50,9 +50,16 @@ void SceneState::Restore(const SceneSaveData& record) {
         },
         [](Character& enemy) { engine::Object::Destroy(enemy.gameObject()); });
     DestroyUnlisted(destructables, record.destructables);
-    // Only the state: the gate's conditions keep tracking and its region keeps its switch.
+    // Only the state: the gate's conditions keep tracking and its region keeps its switch, unless it was shut
+    // for good behind the hero.
     for (const GateHelper& helper : record.gateHelpers) {
-        if (GateController* gate = helper.gate.source()) gate->SetIsClosedWithoutAnimation(helper.isClosed);
+        GateController* gate = helper.gate.source();
+        if (gate == nullptr) continue;
+        if (helper.closedForGood) {
+            gate->RestoreClosedForGood();
+        } else {
+            gate->SetIsClosedWithoutAnimation(helper.isClosed);
+        }
     }
     DestroyUnlisted(collectables, record.collectables);
     for (const CheckpointHelper& helper : record.checkpointHelpers) {

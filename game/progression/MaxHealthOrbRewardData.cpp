@@ -9,7 +9,9 @@ void MaxHealthOrbRewardData::GiveReward(PlayerCharacter* hero) {
     if (hero == nullptr) return;
     PointsWithUIStat& hitPoints = hero->hitPoints;
     const float before = hitPoints.maxValue();
-    hitPoints.AddModifier(NewModifier(hitPoints.baseValue * value.amount()));
+    // A percentage is already a share of the base; a flat bonus is that share in hit points.
+    const float rolled = value.amount();
+    hitPoints.AddModifier(NewModifier(type == ModifierType::Percentage ? rolled : hitPoints.baseValue * rolled));
     hitPoints.SetCurrentValue(hitPoints.currentValue() + (hitPoints.maxValue() - before));
 }
 

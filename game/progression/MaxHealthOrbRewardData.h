@@ -5,7 +5,7 @@
 
 namespace gloam {
 
-// More maximum hit points, arriving filled: the hit-point base times one roll of `value`.
+// More maximum hit points, arriving filled: one roll of `value` as a share of the hit-point base.
 class MaxHealthOrbRewardData final : public OrbRewardData {
 public:
 

@@ -22,6 +22,17 @@ void GateController::SetIsClosedWithoutAnimation(bool closed) {
     ShowBlocker();
 }
 
+void GateController::RestoreClosedForGood() {
+    ShutForGood();
+    SetIsClosedWithoutAnimation(true);
+}
+
+void GateController::ShutForGood() {
+    SetIsInteractable(false);
+    _closedForGood = true;
+    StopTrackingAll();
+}
+
 void GateController::ShowBlocker() {
     if (engine::GameObject* wall = blocker.Get()) wall->SetActive(_isClosed);
 }
@@ -30,6 +41,7 @@ void GateController::Start() {
     PlayerCharacterInteractableRegion::Start();
     _animator = GetComponentInChildren<engine::Animator>();
     SetIsClosedWithoutAnimation(openConditions.empty() ? _isClosed : true);
+    if (_closedForGood) return;
     // A condition already met opens the gate inside this loop; the later ones are still started and checked.
     for (const auto& entry : openConditions) {
         GameplayCondition* condition = entry.Get();
@@ -59,9 +71,7 @@ void GateController::OnExitRegion(PlayerCharacter& hero) {
     engine::Plane gatePlane(transform().forward(), transform().position());
     // Leaving backwards, the way the hero came, changes nothing.
     if (!gatePlane.GetSide(hero.transform().position())) return;
-    SetIsInteractable(false);
-    _closedForGood = true;
-    StopTrackingAll();
+    ShutForGood();
     SetIsClosed(true);
 }
 

@@ -22,10 +22,14 @@ public:
     bool stayPermanentlyOpen = false;
 
     bool isClosed() const { return _isClosed; }
+    // Shut behind the hero: no condition opens it again.
+    bool closedForGood() const { return _closedForGood; }
     // Animated; setting the same value plays its animation again.
     void SetIsClosed(bool closed);
     // At once, without the animation: the first frame and the scene restore.
     void SetIsClosedWithoutAnimation(bool closed);
+    // The scene restore of a gate shut behind the hero: closed at once, for good.
+    void RestoreClosedForGood();
 
     void ConditionMet(GameplayCondition& whichCondition) override;
     void Start() override;
@@ -38,6 +42,7 @@ protected:
 private:
     void ShowBlocker();
     void StopTrackingAll();
+    void ShutForGood();
 
     // Authored per gate; a gate with open conditions always starts closed.
     bool _isClosed = true;

@@ -5,6 +5,7 @@
 #include "engine/assets/IdRegistry.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/assets/ContentTest.h"
 #include "tests/engine/assets/TestTypes.h"
@@ -100,6 +101,30 @@ TEST_F(SceneFileTest, AuthoredObjectsKeepTheirIdsAcrossLoads) {
     EXPECT_EQ(ids().IdOf(*GameObject::Find("Sword")), sword);
     EXPECT_EQ(ids().IdOf(*GameObject::Find("Lamp")), lamp);
     EXPECT_EQ(ids().Find(hero), GameObject::Find("Hero"));
+}
+
+TEST_F(SceneFileTest, ASceneLoadedAgainKeepsTheObjectsItKeptAcrossLoadsAndItsReferencesReachThem) {
+    Write("scenes/Boot.json", R"({"objects": [
+        {"id": 1, "name": "Manager", "components": [{"class": "Probe", "label": "manager"}],
+         "children": [{"id": 2, "name": "Part"}]},
+        {"id": 3, "name": "User", "components": [{"class": "Pointer", "object": 1, "transform": 2}]}]})");
+    scenes().LoadNow(0);
+    GameObject* manager = GameObject::Find("Manager");
+    ASSERT_NE(manager, nullptr);
+    engine::Object::DontDestroyOnLoad(*manager);
+    std::int64_t id = ids().IdOf(*manager);
+    Probe::events.clear();
+
+    scenes().LoadNow(0);
+    EXPECT_TRUE(assets().report().empty()) << assets().report().ToString();
+    EXPECT_EQ(GameObject::Find("Manager"), manager);
+    EXPECT_EQ(engine::FindObjectsOfType<Probe>().size(), 1u) << "built once";
+    EXPECT_EQ(Probe::events, std::vector<std::string>{}) << "the survivor does not wake again";
+    EXPECT_EQ(ids().Find(id), manager);
+    auto* pointer = GameObject::Find("User")->GetComponent<Pointer>();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->object.Get(), manager);
+    EXPECT_EQ(pointer->transform.Get(), manager->transform().Find("Part"));
 }
 
 struct BadScene {

@@ -153,6 +153,48 @@ TEST_F(ActionTest, EachKindOfActionGoesThroughItsPhases) {
     }
 }
 
+TEST_F(ActionTest, PressesAndReleasesInsideOneFrameEachReachTheActions) {
+    struct Case {
+        const char* name;
+        std::function<void()> held;  // applied a frame before
+        std::function<void()> input;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a key's quick tap", [] {}, [&] { keyboard.Press("space"); keyboard.Release("space"); },
+         "Fire:Started Fire:Performed Fire:Canceled"},
+        {"a gamepad button's quick tap", [] {}, [&] { gamepad.Press("buttonSouth"); gamepad.Release("buttonSouth"); },
+         "Fire:Started Fire:Performed Fire:Canceled"},
+        {"a mouse click", [] {}, [&] { mouse.Press("leftButton"); mouse.Release("leftButton"); },
+         "Click:Performed Click:Performed"},
+        {"two taps", [] {},
+         [&] {
+             keyboard.Press("space");
+             keyboard.Release("space");
+             keyboard.Press("space");
+             keyboard.Release("space");
+         },
+         "Fire:Started Fire:Performed Fire:Canceled Fire:Started Fire:Performed Fire:Canceled"},
+        {"a held key let go and pressed again", [&] { keyboard.Press("space"); },
+         [&] { keyboard.Release("space"); keyboard.Press("space"); }, "Fire:Canceled Fire:Started Fire:Performed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.held();
+        Frame();
+        c.input();
+        EXPECT_EQ(Frame(), c.expected);
+        keyboard.Release("space");
+        Frame();
+    }
+    keyboard.Press("space");
+    keyboard.Release("space");
+    StepFrames(1);
+    EXPECT_TRUE(Action("Fire").WasPressedThisFrame());
+    EXPECT_TRUE(Action("Fire").WasReleasedThisFrame());
+    EXPECT_FALSE(Action("Fire").IsPressed());
+}
+
 TEST_F(ActionTest, HoldPerformsOnceItsDurationHasPassedInRealTime) {
     keyboard.Press("q");
     EXPECT_EQ(Frame(), "Charge:Started");

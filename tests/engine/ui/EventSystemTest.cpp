@@ -171,6 +171,25 @@ TEST_F(EventSystemTest, QuickSecondPressCountsADoubleClick) {
     EXPECT_EQ(events.back(), "Button click1");
 }
 
+TEST_F(EventSystemTest, AClickOrATapInsideOneFrameStillClicks) {
+    auto& canvas = MakeCanvas("Canvas");
+    MakeTarget("Button", canvas.transform(), {0, 0, 100, 100});
+    MoveMouse({50, 50});
+    mouse.Press("leftButton");
+    mouse.Release("leftButton");
+    StepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Button enter", "Button down", "Button up", "Button click1"}));
+
+    MoveMouse({1000, 1000});
+    events.clear();
+    touchscreen.BeginTouch(3, {20, 20});
+    touchscreen.EndTouch(3);
+    StepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Button enter", "Button down", "Button up", "Button click1",
+                                                "Button exit"}))
+        << "the lifted finger leaves the button";
+}
+
 TEST_F(EventSystemTest, TouchDragsPastTheThresholdAndAReleaseElsewhereIsNoClick) {
     auto& canvas = MakeCanvas("Canvas");
     MakeTarget("Stick", canvas.transform(), {0, 0, 300, 300});

@@ -124,6 +124,21 @@ TEST_F(HeroAttackTest, OnlyAlternateAndSpecialRequestsInterruptAndNothingInterru
     EXPECT_FALSE(manager.TryInvokeAttack(AttackType::Melee));
 }
 
+TEST_F(HeroAttackTest, ADeadHeroStartsNoAttack) {
+    StepFrames(2);
+    hero.TakeDamage(Hit(1000), std::nullopt, 1.0f);
+    ASSERT_TRUE(hero.IsDead());
+    StepSeconds(1.5f);
+    for (AttackType type : {AttackType::Melee, AttackType::Ranged, AttackType::Alternate, AttackType::Special}) {
+        EXPECT_FALSE(manager.TryInvokeAttack(type)) << ToString(type);
+    }
+    hero.InvokeMelee();
+    hero.InvokeRanged();
+    hero.InvokeAlternate();
+    EXPECT_EQ(manager.GetPerformingAttack(), nullptr);
+    EXPECT_EQ(events.Count(EventManager::OnPlayerCharacterAttackStarted), 0);
+}
+
 TEST_F(HeroAttackTest, EnergyIsSpentAndAnAttackIsRefusedWhenShort) {
     StepFrames(2);
     hero.energyPoints.SetCurrentValue(30);

@@ -166,5 +166,25 @@ TEST_F(GamepadTargetingTest, TheStickPrefersTheNarrowConeAndReleasingItKeepsTheF
     EXPECT_EQ(FocusName(), "Outside");
 }
 
+// The stick at rest searches nothing, so the swing itself finds what is in its reach and arc as it lands.
+TEST_F(GamepadTargetingTest, ASwingWithTheStickAtRestHitsWhatStandsInItsReach) {
+    Target& far = MakeTarget("Far", {0, 0, 8});
+    StepFrames(1);
+    heroRef->ControlSchemeChanged(ControlScheme::Gamepad);
+    input->move = {0, 0, 1};
+    StepFrames(1);
+    input->move = {};
+    StepFrames(1);
+    ASSERT_EQ(FocusName(), "Far");
+    Target& near = MakeTarget("Near", {0.3f, 0, 2});
+    StepFrames(2);
+
+    heroRef->InvokeMelee();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(near.hitPoints.currentValue(), 90);
+    EXPECT_FLOAT_EQ(far.hitPoints.currentValue(), 100);
+    EXPECT_EQ(FocusName(), "Far");
+}
+
 }  // namespace
 }  // namespace gloam::testing

@@ -70,6 +70,10 @@ TEST_F(EncounterLevelTest, TheCrateOpensTheGateWhichShutsBehindTheHeroStaysShutA
     EXPECT_TRUE(Gate().isClosed()) << "the saved state, without the animation";
     EXPECT_TRUE(BlockerUp());
     EXPECT_EQ(Named("Crate"), nullptr);
+    EXPECT_FALSE(Gate().isInteractable()) << "still shut for good";
+    ASSERT_FALSE(Gate().openConditions.empty());
+    Gate().ConditionMet(*Gate().openConditions.front());
+    EXPECT_TRUE(Gate().isClosed()) << "a condition reporting after the reload opens nothing";
 
     StepSeconds(1.0f);
     EXPECT_EQ(Waves().TotalEnemiesSpawnedCount(), 5);

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/Character.h"
 #include "game/hero/PlayerCharacter.h"
+#include "engine/assets/AssetDatabase.h"
+#include "game/progression/MaxHealthOrbRewardData.h"
 #include "game/progression/PlayerState.h"
 #include "game/progression/RewardOrb.h"
 #include "game/ui/FloatingText.h"
@@ -115,6 +117,41 @@ TEST_F(RewardOrbTest, TheHeroTakesTheOrbOnceAndSeesWhatItPaidFloatAboveWhileAnEn
     EXPECT_EQ(PlayerState::Instance()->Coins.amount, 1);
     StepSeconds(1.5f);
     EXPECT_EQ(ShownText(), nullptr) << "the text went back to the pool";
+}
+
+// Both kinds raise the maximum by a tenth or a fifth of the base and arrive filled; the shipped orb is the first.
+TEST_F(RewardOrbTest, AMaximumHealthOrbRaisesTheMaximumOnceAndFillsTheGrowth) {
+    struct Case {
+        const char* name;
+        ModifierType type;
+        float value;
+        float maximum;
+    };
+    const Case cases[] = {
+        {"a percentage of 0.1", ModifierType::Percentage, 0.1f, 110.0f},
+        {"a flat fifth of the base", ModifierType::Flat, 0.2f, 120.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (hero->hitPoints.RemoveModifier("MaxHealthOrb")) {
+        }
+        hero->hitPoints.SetCurrentValue(50.0f);
+        MaxHealthOrbRewardData reward;
+        reward.Name = "MaxHealthOrb";
+        reward.type = c.type;
+        reward.value = AmountFloatVar(c.value);
+        reward.GiveReward(hero);
+        EXPECT_FLOAT_EQ(hero->hitPoints.maxValue(), c.maximum);
+        EXPECT_FLOAT_EQ(hero->hitPoints.currentValue(), 50.0f + c.maximum - 100.0f);
+    }
+    auto shipped = std::dynamic_pointer_cast<MaxHealthOrbRewardData>(
+        app().GetService<engine::AssetDatabase>().LoadAsset("assets/rewards/MaxHealthOrbReward"));
+    ASSERT_NE(shipped, nullptr);
+    while (hero->hitPoints.RemoveModifier("MaxHealthOrb")) {
+    }
+    ASSERT_FLOAT_EQ(hero->hitPoints.maxValue(), 100.0f);
+    shipped->GiveReward(hero);
+    EXPECT_FLOAT_EQ(hero->hitPoints.maxValue(), 110.0f);
 }
 
 }  // namespace
