@@ -25,8 +25,9 @@ void AnimatedProgressBar::SetProgress(float value) {
     if (engine::Image* hit = hitBackground.Get()) hit->SetFillAmount(value);
 }
 
+// A maximum of nothing (a wave whose every point lost its roll) is an empty bar rather than a fill of NaN.
 void AnimatedProgressBar::Set(float current, float max) {
-    SetProgress(current / max);
+    SetProgress(max > 0.0f ? current / max : 0.0f);
     SetText(current, max);
     SetSeparators(max);
 }

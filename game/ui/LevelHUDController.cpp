@@ -142,6 +142,7 @@ void LevelHUDController::Reflect(engine::Fields<LevelHUDController>& fields) {
     fields.Field("characterInfoPanel", &LevelHUDController::characterInfoPanel);
     fields.Field("backgroundTween", &LevelHUDController::backgroundTween);
     fields.Field("backgroundCanvasGroup", &LevelHUDController::backgroundCanvasGroup);
+    fields.Field("playerCharacterBuffDisplay", &LevelHUDController::playerCharacterBuffDisplay);
 }
 
 }  // namespace gloam

@@ -11,6 +11,7 @@
 #include "game/foundation/SerializableInterface.h"
 #include "game/input/IPauseScreenOpener.h"
 #include "game/ui/IScreen.h"
+#include "game/ui/PlayerCharacterBuffDisplay.h"
 
 namespace gloam {
 
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::RectTransform> characterInfoPanel;
     engine::Ref<PlayableTween> backgroundTween;
     engine::Ref<engine::CanvasGroup> backgroundCanvasGroup;
+    engine::Ref<PlayerCharacterBuffDisplay> playerCharacterBuffDisplay;
 
     bool showingBackground() const { return showingBackground_; }
 

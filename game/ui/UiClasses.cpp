@@ -4,13 +4,20 @@
 #include "game/ui/AnimatedProgressBar.h"
 #include "game/ui/BTNGameplaySettings.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/BattleZoneScreen.h"
+#include "game/ui/BattleZoneScreenCSS.h"
+#include "game/ui/BuffIcon.h"
+#include "game/ui/BuffIconCSS.h"
 #include "game/ui/CanvasEnabler.h"
 #include "game/ui/CanvasGroupGlow.h"
+#include "game/ui/CoinCounter.h"
 #include "game/ui/ColoredDotCSS.h"
 #include "game/ui/ColoredDotElement.h"
 #include "game/ui/ColoredDotToggle.h"
 #include "game/ui/ControlsReminderPanel.h"
 #include "game/ui/DefaultButtonTween.h"
+#include "game/ui/EncounterBar.h"
+#include "game/ui/EncounterBarCSS.h"
 #include "game/ui/EnemyUILoader.h"
 #include "game/ui/FloatingText.h"
 #include "game/ui/FloatingTextCSS.h"
@@ -18,10 +25,12 @@
 #include "game/ui/GrayscaleGroup.h"
 #include "game/ui/InjectCharacterBars.h"
 #include "game/ui/InvisibleGraphic.h"
+#include "game/ui/KeysCounter.h"
 #include "game/ui/LevelHUDController.h"
 #include "game/ui/LockedButtonTween.h"
 #include "game/ui/MultiText.h"
 #include "game/ui/ObstacleUILoader.h"
+#include "game/ui/PlayerCharacterBuffDisplay.h"
 #include "game/ui/PlayerCharacterUILoader.h"
 #include "game/ui/SettingsScreen.h"
 #include "game/ui/ShieldBar.h"
@@ -33,6 +42,7 @@
 #include "game/ui/TrapezoidElement.h"
 #include "game/ui/TrapezoidShadow.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UICurrency.h"
 #include "game/ui/UIFlow.h"
 #include "game/ui/UIGradientButWithGrayscale.h"
 #include "game/ui/UIImageGrayscale.h"
@@ -85,6 +95,16 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(UISlashStyle);
     GLOAM_REGISTER_COMPONENT(UpgradeCard);
     GLOAM_REGISTER_COMPONENT(UpgradesMenu);
+    GLOAM_REGISTER_ASSET(BattleZoneScreenCSS);
+    GLOAM_REGISTER_ASSET(BuffIconCSS);
+    GLOAM_REGISTER_ASSET(EncounterBarCSS);
+    GLOAM_REGISTER_COMPONENT(BattleZoneScreen);
+    GLOAM_REGISTER_COMPONENT(BuffIcon);
+    GLOAM_REGISTER_COMPONENT(CoinCounter);
+    GLOAM_REGISTER_COMPONENT(EncounterBar);
+    GLOAM_REGISTER_COMPONENT(KeysCounter);
+    GLOAM_REGISTER_COMPONENT(PlayerCharacterBuffDisplay);
+    GLOAM_REGISTER_COMPONENT(UICurrency);
 }
 
 }  // namespace gloam
