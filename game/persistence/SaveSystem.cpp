@@ -16,6 +16,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/CheckpointSaveSet.h"
 #include "game/progression/PlayerState.h"
+#include "game/progression/QuestManager.h"
 
 namespace gloam {
 namespace {
@@ -182,8 +183,8 @@ void SaveSystem::LoadInLevel() {
 void SaveSystem::SaveCheckpoint(const std::string& prefix) {
     int scene = ActiveBuildIndex();
     nlohmann::json sceneValues = nlohmann::json::object();
-    sceneValues[kSceneKey] =
-        engine::SaveTraits<SceneSaveData>::ToJson(SceneSaveData::FromScene(FindHero(), SceneState::Instance().Get()));
+    sceneValues[kSceneKey] = engine::SaveTraits<SceneSaveData>::ToJson(
+        SceneSaveData::FromScene(FindHero(), SceneState::Instance().Get(), QuestManager::Instance().Get()));
     CheckpointSaveSet::Write(Store(), scene,
                              {{PersistantFile(prefix), PersistantValues()}, {SceneFile(prefix), std::move(sceneValues)}});
     Store().Save(sceneKey, scene);

@@ -2,11 +2,17 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/persistence/StowExtensions.h"
+#include "game/progression/QuestManager.h"
 
 namespace gloam {
 
-SceneSaveData SceneSaveData::FromScene(PlayerCharacter* hero, SceneState* sceneState) {
+SceneSaveData SceneSaveData::FromScene(PlayerCharacter* hero, SceneState* sceneState, QuestManager* questManager) {
     SceneSaveData record;
+    if (questManager != nullptr && questManager->currentQuest != nullptr) {
+        record.questHelper = std::make_shared<QuestHelper>(QuestHelper{questManager->currentQuest->progress(),
+                                                                       questManager->currentQuest->claimedReward,
+                                                                       questManager->prerolledReward});
+    }
     if (hero != nullptr) {
         record.position = hero->transform().position();
         record.rotation = hero->transform().rotation();

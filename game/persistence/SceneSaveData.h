@@ -15,6 +15,8 @@
 
 namespace gloam {
 
+class QuestManager;
+
 // The scene record of a checkpoint: where the hero stood and which saveable objects were still there.
 struct SceneSaveData {
     engine::Vector3 position = engine::Vector3::zero();
@@ -30,7 +32,7 @@ struct SceneSaveData {
     std::shared_ptr<QuestHelper> questHelper;
 
     // The current scene. Prunes the scene state's lists of the dead, broken and destroyed.
-    static SceneSaveData FromScene(PlayerCharacter* hero, SceneState* sceneState);
+    static SceneSaveData FromScene(PlayerCharacter* hero, SceneState* sceneState, QuestManager* questManager);
 
     static void Reflect(engine::Fields<SceneSaveData>& fields);
 };

@@ -20,6 +20,11 @@
 #include "game/progression/MovementSpeedOrbRewardData.h"
 #include "game/progression/OrbDropTable.h"
 #include "game/progression/PlayerState.h"
+#include "game/progression/QuestCollectXCoinsData.h"
+#include "game/progression/QuestDestroyXBoxesData.h"
+#include "game/progression/QuestManager.h"
+#include "game/progression/QuestOpenXChestsData.h"
+#include "game/progression/QuestXKillsUsingAttackTypeData.h"
 #include "game/progression/RangedDamageOrbRewardData.h"
 #include "game/progression/RewardDropTable.h"
 #include "game/progression/RewardOrb.h"
@@ -77,6 +82,11 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_COMPONENT(UpgradeCache);
     GLOAM_REGISTER_COMPONENT(UpgradeSystem);
     GLOAM_REGISTER_RECORD(ActData);
+    GLOAM_REGISTER_ASSET(QuestCollectXCoinsData);
+    GLOAM_REGISTER_ASSET(QuestDestroyXBoxesData);
+    GLOAM_REGISTER_ASSET(QuestOpenXChestsData);
+    GLOAM_REGISTER_ASSET(QuestXKillsUsingAttackTypeData);
+    GLOAM_REGISTER_COMPONENT(QuestManager);
 }
 
 }  // namespace gloam

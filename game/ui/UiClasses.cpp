@@ -31,6 +31,7 @@
 #include "game/ui/MultiText.h"
 #include "game/ui/ObstacleUILoader.h"
 #include "game/ui/PlayerCharacterBuffDisplay.h"
+#include "game/ui/QuestUI.h"
 #include "game/ui/PlayerCharacterUILoader.h"
 #include "game/ui/SettingsScreen.h"
 #include "game/ui/ShieldBar.h"
@@ -104,6 +105,7 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(EncounterBar);
     GLOAM_REGISTER_COMPONENT(KeysCounter);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterBuffDisplay);
+    GLOAM_REGISTER_COMPONENT(QuestUI);
     GLOAM_REGISTER_COMPONENT(UICurrency);
 }
 

@@ -1,0 +1,13 @@
+#include "game/progression/QuestCollectXCoins.h"
+
+#include "game/foundation/CollectableType.h"
+#include "game/foundation/EventManager.h"
+
+namespace gloam {
+
+std::string_view QuestCollectXCoins::EventName() const { return EventManager::OnPlayerPickedUpCollectable; }
+
+bool QuestCollectXCoins::Counts(const EventParam& param) const { const int* kind = param.AdditionalParam().As<int>();
+    return kind != nullptr && (*kind == static_cast<int>(CollectableType::Coin) || *kind == static_cast<int>(CollectableType::CoinDisappearing)); }
+
+}  // namespace gloam
