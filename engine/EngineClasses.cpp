@@ -7,6 +7,7 @@
 #include "engine/paths/PathsClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/rendering/RenderingClasses.h"
+#include "engine/timeline/TimelineClasses.h"
 #include "engine/ui/UiClasses.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void RegisterEngineClasses() {
     RegisterAudioClasses();
     RegisterRenderingClasses();
     RegisterUiClasses();
+    RegisterTimelineClasses();
 }
 
 }  // namespace engine

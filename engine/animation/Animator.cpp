@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimationEventDispatch.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/animation/RootMotionReceiver.h"
 #include "engine/assets/Json.h"
@@ -299,15 +299,7 @@ bool Animator::FireEvents(std::uint64_t generation) {
 }
 
 void Animator::SendEvent(const AnimationClip& clip, const AnimationEvent& event) {
-    int received = 0;
-    // By index: a handler may add components; removals wait for the end of the frame.
-    for (std::size_t i = 0; i < gameObject().components().size(); ++i) {
-        Component* component = gameObject().components()[i].get();
-        auto* receiver = ComponentCast<AnimationEventReceiver>(component);
-        if (receiver == nullptr || component->isDestroyed()) continue;
-        received += receiver->ReceiveAnimationEvent(event);
-    }
-    if (received > 0) return;
+    if (DeliverAnimationEvent(gameObject(), event) > 0) return;
     if (AnimatorSystem* system = System()) {
         system->WarnOnce(fmt::format("event/{}/{}/{}", controller_->name(), clip.name, event.functionName),
                          fmt::format("Animation event '{}' of clip '{}' has no receiver on {}", event.functionName,

@@ -49,6 +49,8 @@ inline constexpr std::array kFrameSystems = {
     FrameSlot{"Resources", FramePhase::Update, 10},
     FrameSlot{"NavMeshSystem", FramePhase::Update, 20},
     FrameSlot{"TweenSystem", FramePhase::Update, 30},
+    // Cutscenes set parameters and poses that this frame's animators and late updates see.
+    FrameSlot{"SequencerSystem", FramePhase::Update, 35},
     FrameSlot{"AudioSystem", FramePhase::Update, 40},
     FrameSlot{"AnimatorSystem", FramePhase::Animation, 10},
     FrameSlot{"ParticleSystemUpdater", FramePhase::LateUpdate, 10},

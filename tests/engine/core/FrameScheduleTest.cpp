@@ -23,6 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/timeline/SequencerSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
@@ -85,6 +86,7 @@ protected:
         app().GetService<engine::Resources>();
         app().GetService<engine::NavMeshSystem>();
         app().GetService<engine::TweenSystem>();
+        app().GetService<engine::SequencerSystem>();
         app().GetService<engine::AudioSystem>();
         app().GetService<engine::AnimatorSystem>();
         app().GetService<engine::ParticleSystemUpdater>();
@@ -157,6 +159,7 @@ TEST_F(FrameScheduleTest, OneFrameRunsEveryStepAndSystemInTheDeclaredOrder) {
                            "[Resources]",
                            "[NavMeshSystem]",
                            "[TweenSystem]",
+                           "[SequencerSystem]",
                            "[AudioSystem]",
                            "[Routines]",
                            "routine resumed",
