@@ -6,11 +6,14 @@
 #include "game/world/CollectableMagnet.h"
 #include "game/world/CollectablePitcher.h"
 #include "game/world/CollectablesDropTable.h"
+#include "game/world/CollisionTriggerTimelineController.h"
 #include "game/world/CurrencyLockableRegion.h"
 #include "game/world/DropCollectables.h"
 #include "game/world/GateController.h"
 #include "game/world/OrbBase.h"
 #include "game/world/PlayerCharacterInteractableRegion.h"
+#include "game/world/TimelineController.h"
+#include "game/world/TimelineOnTapRegion.h"
 
 namespace gloam {
 
@@ -25,6 +28,9 @@ void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(GateController);
     GLOAM_REGISTER_COMPONENT(OrbBase);
     GLOAM_REGISTER_COMPONENT(PlayerCharacterInteractableRegion);
+    GLOAM_REGISTER_COMPONENT(TimelineController);
+    GLOAM_REGISTER_COMPONENT(CollisionTriggerTimelineController);
+    GLOAM_REGISTER_COMPONENT(TimelineOnTapRegion);
 }
 
 }  // namespace gloam
