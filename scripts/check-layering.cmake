@@ -35,6 +35,9 @@ set(kAllowed
   "hero input"
   "hero levels/LevelController.h"
   "hero progression"
+  # Abilities show their floating texts over the hero and its enemies.
+  "hero ui/FloatingTextFactory.h"
+  "hero ui/FloatingTextCSS.h"
   # The hero hears the save system's run and scene records; its scene record snaps the camera rig to it.
   "hero persistence/SaveSystem.h"
   "hero camera/CameraMovement.h"

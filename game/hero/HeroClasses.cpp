@@ -33,6 +33,20 @@
 #include "game/hero/UserShotgunAlternateAttack.h"
 #include "game/hero/UserSpecialBladestorm.h"
 #include "game/hero/UserSpecialBulletTime.h"
+#include "game/hero/AbilityOnAttacksManager.h"
+#include "game/hero/AlternateAttackRefundAbility.h"
+#include "game/hero/AmuletEvasionAbility.h"
+#include "game/hero/CriticalEvasionAbility.h"
+#include "game/hero/CriticalStatusAbility.h"
+#include "game/hero/FrenzyCriticalStrikeAbility.h"
+#include "game/hero/FrenzyMoveSpeedAbility.h"
+#include "game/hero/GaleForce.h"
+#include "game/hero/KillStreakAbility.h"
+#include "game/hero/LongShot.h"
+#include "game/hero/PoisonAnimator.h"
+#include "game/hero/Revenge.h"
+#include "game/hero/SwordSpecialistAbility.h"
+#include "game/hero/TapAttackSpecialistAbility.h"
 
 namespace gloam {
 
@@ -69,6 +83,20 @@ void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(UserSpecialBulletTime);
     GLOAM_REGISTER_RECORD(HeroAttackDamageStat);
     GLOAM_REGISTER_RECORD(HeroDamageBaseValue);
+    GLOAM_REGISTER_COMPONENT(AbilityOnAttacksManager);
+    GLOAM_REGISTER_COMPONENT(AlternateAttackRefundAbility);
+    GLOAM_REGISTER_COMPONENT(AmuletEvasionAbility);
+    GLOAM_REGISTER_COMPONENT(CriticalEvasionAbility);
+    GLOAM_REGISTER_COMPONENT(CriticalStatusAbility);
+    GLOAM_REGISTER_COMPONENT(FrenzyCriticalStrikeAbility);
+    GLOAM_REGISTER_COMPONENT(FrenzyMoveSpeedAbility);
+    GLOAM_REGISTER_COMPONENT(GaleForce);
+    GLOAM_REGISTER_COMPONENT(KillStreakAbility);
+    GLOAM_REGISTER_COMPONENT(LongShot);
+    GLOAM_REGISTER_COMPONENT(PoisonAnimator);
+    GLOAM_REGISTER_COMPONENT(Revenge);
+    GLOAM_REGISTER_COMPONENT(SwordSpecialistAbility);
+    GLOAM_REGISTER_COMPONENT(TapAttackSpecialistAbility);
 }
 
 }  // namespace gloam

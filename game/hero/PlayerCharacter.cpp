@@ -417,6 +417,7 @@ void PlayerCharacter::Reflect(engine::Fields<PlayerCharacter>& fields) {
     fields.Field("animationEventDispatcher", &PlayerCharacter::animationEventDispatcher);
     fields.Field("attackManager", &PlayerCharacter::attackManager);
     fields.Field("GhostSummonLimit", &PlayerCharacter::GhostSummonLimit);
+    fields.Field("abilities", &PlayerCharacter::abilities);
     fields.Field("selectionCircleDecal", &PlayerCharacter::selectionCircleDecal);
 }
 

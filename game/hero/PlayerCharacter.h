@@ -14,6 +14,7 @@
 #include "game/foundation/EventParam.h"
 #include "game/foundation/GameplayType.h"
 #include "game/foundation/SerializableInterface.h"
+#include "game/hero/AbilityExtensions.h"
 #include "game/hero/IHeroAttackSpeeds.h"
 #include "game/hero/IHeroDropRates.h"
 #include "game/hero/IHeroExperience.h"
@@ -77,7 +78,14 @@ public:
     engine::Ref<PlayerAttacksManager> attackManager;
     // Most summoned ghost allies at once.
     int GhostSummonLimit = 2;
+    // The passive abilities on the hero, which upgrades look up by exact class.
+    std::vector<engine::Ref<Ability>> abilities;
     engine::Ref<engine::GameObject> selectionCircleDecal;
+
+    template <class T>
+    T* GetAbility() const {
+        return AbilityExtensions::GetAbility<T>(abilities);
+    }
 
     TargetingModuleBase* ActiveTargetingModule() const;
     IPlayerInputHandler* ActiveInputHandler() const;
