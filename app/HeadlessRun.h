@@ -19,6 +19,8 @@ struct HeadlessRunOptions {
     double seconds = 0;  // when set, wins over frames
     std::uint32_t seed = 0;
     std::string saveDir;
+    // When the save folder cannot be written: play on without saving rather than exit.
+    bool withoutSaves = false;
     std::string inputScript;  // timed device input; none when empty
     std::string contentDir;
     std::string version;

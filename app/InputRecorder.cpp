@@ -42,10 +42,11 @@ void InputRecorder::Record(const engine::InputEvent& event, engine::InputDevice&
         // The path below the device: "/Gamepad/leftStick" becomes "<Gamepad>/leftStick".
         std::string path = control->path();
         std::string below = path.substr(path.find('/', 1));
+        // Nine significant digits read back as the very same float.
         if (control->reader() == engine::StateReader::Vector) {
-            out_ << fmt::format("{:.6f} <{}>{} {} {}\n", now, device.layout(), below, after.x, after.y);
+            out_ << fmt::format("{:.6f} <{}>{} {:.9g} {:.9g}\n", now, device.layout(), below, after.x, after.y);
         } else {
-            out_ << fmt::format("{:.6f} <{}>{} {}\n", now, device.layout(), below, after.x);
+            out_ << fmt::format("{:.6f} <{}>{} {:.9g}\n", now, device.layout(), below, after.x);
         }
     }
 }

@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/save/SaveFolderLock.h"
+#include "engine/save/SaveStore.h"
 #include "engine/input/InputSystem.h"
 #include "game/foundation/EventBusTap.h"
 
@@ -52,8 +54,31 @@ PlaySession::PlaySession(engine::Application& app) {
 
 PlaySession::~PlaySession() = default;
 
+std::optional<int> PlaySession::HoldSaveFolder(const HeadlessRunOptions& options, std::ostream& out) {
+    saveLock_ = std::make_unique<engine::SaveFolderLock>(options.saveDir);
+    switch (saveLock_->status()) {
+        case engine::SaveFolderLock::Status::Held: return std::nullopt;
+        case engine::SaveFolderLock::Status::InUse:
+            out << fmt::format("The save folder '{}' is in use by another copy of the game; give this one another "
+                               "folder with --save-dir\n",
+                               options.saveDir);
+            return kSavesInUse;
+        case engine::SaveFolderLock::Status::Unwritable: break;
+    }
+    const std::string problem =
+        fmt::format("Saves cannot be written in '{}' ({})", options.saveDir, saveLock_->problem());
+    if (!options.withoutSaves) {
+        out << problem << "; give another folder with --save-dir, or play without saving with --without-saves\n";
+        return kSavesUnwritable;
+    }
+    engine::Log::Warning(problem + "; playing on without saving");
+    engine::Application::Current().GetService<engine::SaveStore>().KeepInMemory();
+    return std::nullopt;
+}
+
 std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::ostream& out) {
     began_ = std::chrono::steady_clock::now();
+    if (auto refused = HoldSaveFolder(options, out)) return refused;
     auto& input = engine::Application::Current().GetService<engine::InputSystem>();
     if (!options.eventLog.empty()) {
         if (!Open(eventFile_, options.eventLog, "event log")) return 2;

@@ -8,6 +8,10 @@
 
 #include "engine/core/Application.h"
 
+namespace engine {
+class SaveFolderLock;
+}  // namespace engine
+
 namespace gloam {
 
 class Autopilot;
@@ -28,11 +32,15 @@ public:
     // The exit code of a run that did not complete the act, and of one that got stuck.
     static constexpr int kActNotCompleted = 3;
     static constexpr int kStuck = 4;
+    // The exit codes of a save folder that cannot be written, and of one another copy of the game holds.
+    static constexpr int kSavesUnwritable = 5;
+    static constexpr int kSavesInUse = 6;
 
     explicit PlaySession(engine::Application& app);
     ~PlaySession() override;
 
-    // Opens the files and starts the tools the options ask for; an exit code when a file cannot be written.
+    // Holds the save folder for this run, opens the files and starts the tools the options ask for; an exit
+    // code when the save folder or a file cannot be written.
     std::optional<int> Begin(const HeadlessRunOptions& options, std::ostream& out);
     // The autopilot's run has reached its end: the act completed, the level failed for good, or it is stuck.
     bool Over() const;
@@ -41,7 +49,9 @@ public:
 
 private:
     bool Stuck() const;
+    std::optional<int> HoldSaveFolder(const HeadlessRunOptions& options, std::ostream& out);
 
+    std::unique_ptr<engine::SaveFolderLock> saveLock_;
     std::ofstream eventFile_;
     std::ofstream inputFile_;
     std::unique_ptr<EventLog> eventLog_;

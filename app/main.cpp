@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,14 @@ std::string CheckRunSeconds(const std::string& text) {
     return valid ? std::string() : "expected 0 to 10000000 game seconds, got '" + text + "'";
 }
 
+// A count in decimal digits only ("0x10" and "1e3" are refused, not read as 16 and 1000), up to the largest int.
+std::string CheckDecimal(const std::string& text, const char* what) {
+    const bool digits = !text.empty() && text.size() <= 10 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits && std::stoll(text) <= std::numeric_limits<int>::max()) return {};
+    return fmt::format("expected {} in decimal digits, 0 to 2147483647, got '{}'", what, text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,14 +86,18 @@ int main(int argc, char** argv) {
     bool printSchedule = false;
     cli.set_version_flag("--version", std::string("gloamreach ") + GLOAM_VERSION);
     cli.add_option("--frames", options.frames, "Number of frames to run")
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+        ->check([](const std::string& text) { return CheckDecimal(text, "a number of frames"); });
     cli.add_option("--seconds", options.seconds, "Game seconds to run (overrides --frames)")->check(CheckRunSeconds);
     cli.add_option("--seed", options.seed, "Seed of the random sources");
     cli.add_option("--save-dir", options.saveDir, "Directory of the save files");
+    cli.add_flag("--without-saves", options.withoutSaves,
+                 "When the save directory cannot be written, play on without saving instead of exiting");
     cli.add_option("--input", options.inputScript, "Script of timed device input")->check(CLI::ExistingFile);
     cli.add_option("--content", options.contentDir, "Directory of the game's content (scenes, prefabs, assets)");
     cli.add_option("--scene", options.scene, "Start at this build index, as a fresh start of that level")
-        ->check(CLI::NonNegativeNumber);
+        ->check([](const std::string& text) {
+            return CheckDecimal(text, "a build index (an unknown one lists the scenes)");
+        });
     cli.add_flag("--autopilot", options.autopilot, "A bot plays through the simulated devices until the act ends");
     std::map<std::string, gloam::Autopilot::Device> devices{{"gamepad", gloam::Autopilot::Device::Gamepad},
                                                             {"keyboard", gloam::Autopilot::Device::KeyboardAndMouse}};

@@ -24,10 +24,37 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Pointer positions and scrolls are pixels: beyond this they are no screen's.
+constexpr float kFarthestPixel = 1e6f;
+
+// Why the values do not fit the control; empty when they do.
+std::string OutOfRange(const InputControl& control, const std::vector<float>& values) {
+    auto within = [&](float low, float high) {
+        return std::all_of(values.begin(), values.end(), [&](float v) { return v >= low && v <= high; });
+    };
+    switch (control.type()) {
+        case ControlType::Button:
+            return within(0.0f, 1.0f) ? "" : " takes 0 to 1";
+        case ControlType::Axis:
+            return within(-1.0f, 1.0f) ? "" : " takes -1 to 1";
+        case ControlType::Vector2:
+            if (control.reader() == StateReader::Dpad || control.FindChild("up") != nullptr) {
+                return within(-1.0f, 1.0f) ? "" : " takes -1 to 1 on each axis";
+            }
+            return within(-kFarthestPixel, kFarthestPixel) ? "" : " takes pixels from -1000000 to 1000000";
+        case ControlType::Integer:
+            if (control.name() == "phase") return within(1.0f, 5.0f) ? "" : " takes a touch phase from 1 to 5";
+            return within(0.0f, 16777216.0f) ? "" : " takes a whole number from 0";
+        case ControlType::Group: break;
+    }
+    return "";
 }
 
 // Integer controls (a touch's id and phase) hold whole numbers that fit a float exactly.
@@ -51,20 +78,23 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         if (!ParseNumber(words[0], step.time) || step.time < 0) {
             throw std::invalid_argument(where + ": '" + words[0] + "' is no time in seconds");
         }
+        if (!script.steps_.empty() && step.time < script.steps_.back().time) {
+            throw std::invalid_argument(where + ": " + words[0] + " s comes before the line above it; steps stand in "
+                                        "time order");
+        }
         try {
             step.path = InputControlPath::Parse(words[1]);
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument(where + ": " + e.what());
         }
         for (std::size_t i = 2; i < words.size(); ++i) {
-            double value = 0;
+            // Read as a float at once: through a double, a shortest float text can round to its neighbour.
+            float value = 0;
             if (!ParseNumber(words[i], value)) throw std::invalid_argument(where + ": '" + words[i] + "' is no number");
-            step.values.push_back(static_cast<float>(value));
+            step.values.push_back(value);
         }
         script.steps_.push_back(std::move(step));
     }
-    std::stable_sort(script.steps_.begin(), script.steps_.end(),
-                     [](const Step& a, const Step& b) { return a.time < b.time; });
     return script;
 }
 
@@ -88,6 +118,9 @@ void InputScript::Attach(InputSystem& system) const {
                 }
                 if (control->type() == ControlType::Integer && !IsWhole(step.values[0])) {
                     throw std::invalid_argument(step.where + ": " + control->path() + " takes a whole number");
+                }
+                if (std::string why = OutOfRange(*control, step.values); !why.empty()) {
+                    throw std::invalid_argument(step.where + ": " + control->path() + why);
                 }
                 matched = true;
             }

@@ -30,6 +30,22 @@ std::string Timestamp() {
     return text;
 }
 
+// What a damaged file's problem quotes of it goes to a terminal: control and non-ASCII bytes escaped, cut short.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kLongest = 240;
+    std::string out;
+    for (char c : text) {
+        if (out.size() >= kLongest) return out + "...";
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            out += c;
+        } else {
+            out += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 SaveStore::SaveStore(Application& app) : SaveStore(std::filesystem::path(app.persistentDataPath())) {}
@@ -80,6 +96,10 @@ void SaveStore::DeleteKey(std::string_view key, std::string_view file) {
 
 void SaveStore::DeleteFile(std::string_view file) {
     CheckFileName(file);
+    if (inMemory_) {
+        files_.insert_or_assign(std::string(file), CachedFile{});
+        return;
+    }
     std::error_code error;
     std::filesystem::remove(PathOf(file), error);
     if (error) throw SaveError(fmt::format("Cannot delete save file '{}': {}", PathOf(file).string(), error.message()));
@@ -109,6 +129,7 @@ SaveStore::CachedFile& SaveStore::Open(std::string_view file) {
 }
 
 SaveStore::CachedFile SaveStore::ReadFromDisk(std::string_view file) {
+    if (inMemory_) return {};
     std::optional<std::string> bytes = AtomicFile::Read(PathOf(file));
     if (!bytes) return {};
     SaveDocument::Parsed parsed = SaveDocument::Parse(*bytes);
@@ -132,6 +153,7 @@ void SaveStore::WriteToDisk(std::string_view file, const nlohmann::json& values)
     } catch (const nlohmann::json::type_error& error) {
         throw std::invalid_argument(fmt::format("Cannot save to '{}': {}", file, error.what()));
     }
+    if (inMemory_) return;
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     if (error) throw SaveError(fmt::format("Cannot create save directory '{}': {}", directory_.string(), error.message()));
@@ -140,7 +162,7 @@ void SaveStore::WriteToDisk(std::string_view file, const nlohmann::json& values)
 
 // A game killed in the middle of a write leaves its temporary file behind; left alone, they pile up.
 void SaveStore::SweepOnce() {
-    if (swept_) return;
+    if (swept_ || inMemory_) return;
     swept_ = true;
     const int removed = AtomicFile::RemoveStaleTemporaries(directory_, kExtension, kStaleTemporaryAge);
     if (removed == 0) return;
@@ -149,7 +171,8 @@ void SaveStore::SweepOnce() {
 }
 
 // Renames the file next to itself rather than deleting it, so nothing the player had is lost.
-void SaveStore::SetAside(std::string_view file, std::string_view tag, std::string_view state) {
+void SaveStore::SetAside(std::string_view file, std::string_view tag, std::string_view rawState) {
+    const std::string state = Printable(rawState);
     std::string base = fmt::format("{}.{}-{}", file, tag, Timestamp());
     std::string aside = base;
     for (int copy = 2; std::filesystem::exists(PathOf(aside)); ++copy) aside = fmt::format("{}-{}", base, copy);

@@ -30,6 +30,10 @@ public:
     explicit SaveStore(std::filesystem::path directory);
 
     const std::filesystem::path& directory() const { return directory_; }
+    // From now on writes stay in memory for this run and nothing is read from or written to the folder: for
+    // playing on when the folder cannot be written.
+    void KeepInMemory() { inMemory_ = true; }
+    bool inMemory() const { return inMemory_; }
 
     // A save of one key keeps every other key of the file.
     template <Savable T>
@@ -108,6 +112,7 @@ private:
 
     std::filesystem::path directory_;
     bool swept_ = false;
+    bool inMemory_ = false;
     std::map<std::string, CachedFile, std::less<>> files_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/assets/AudioClipReader.h"
+#include "engine/save/SaveFolderLock.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -25,10 +26,10 @@ struct Outcome {
 
 class GloamreachCommandTest : public ::testing::Test {
 protected:
-    // Runs the game without a window, with saves of its own.
-    Outcome Gloamreach(const std::string& arguments) const {
-        std::string command =
-            "'" GLOAM_APP "' --headless --save-dir '" + saves_.string() + "' " + arguments + " 2>&1";
+    // Runs the game without a window, with saves of its own unless given a save folder.
+    Outcome Gloamreach(const std::string& arguments, const std::string& saves = {}) const {
+        std::string command = "'" GLOAM_APP "' --headless --save-dir '" + (saves.empty() ? saves_.string() : saves) +
+                              "' " + arguments + " 2>&1";
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return run;
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Length{"--frames 3", "frames: 3\ngame seconds: 0.050\nerrors: 0\n"},
                       Length{"--frames 0", "frames: 0\ngame seconds: 0.000\nerrors: 0\n"},
                       Length{"--seconds 0.5", "frames: 30\ngame seconds: 0.500\nerrors: 0\n"},
-                      Length{"--frames 5 --seconds 0.1", "frames: 6\ngame seconds: 0.100\nerrors: 0\n"}));
+                      Length{"--frames 5 --seconds 0.1", "frames: 6\ngame seconds: 0.100\nerrors: 0\n"},
+                      Length{"--scene 0 --frames 3", "frames: 3\ngame seconds: 0.050\nerrors: 0\n"}));
 
 struct Refusal {
     const char* name;
@@ -96,6 +98,7 @@ protected:
 
 TEST_P(RefusalTest, ExitsWithItsCodeAndSaysWhy) {
     Write("Bad.input", "1.5 <Keyboard>/space\n");
+    Write("Far.input", "1 <Gamepad>/leftStick 0 0\n1.5 <Gamepad>/leftStick 40 0\n");
     Write("content/scenes/index.json", R"({"scenes": )");
     Outcome run = Gloamreach(InScratch(GetParam().arguments));
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
@@ -113,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MalformedContent", "--content {}/content --frames 1", 1, "scenes/index.json: not valid JSON"},
         Refusal{"UnknownScene", "--scene 99 --frames 1", 1,
                 "no scene with build index 99; the scenes are:\n  0 scenes/Boot\n"},
-        Refusal{"NegativeFrames", "--frames -1", 105, "--frames: Value -1 not in range 0 to 2147483647"},
+        Refusal{"OutOfRangeInput", "--input {}/Far.input --frames 1", 2,
+                "{}/Far.input:2: /Gamepad/leftStick takes -1 to 1 on each axis"},
+        Refusal{"NegativeFrames", "--frames -1", 105,
+                "--frames: expected a number of frames in decimal digits, 0 to 2147483647, got '-1'"},
+        Refusal{"HexFrames", "--frames 0x10", 105, "in decimal digits, 0 to 2147483647, got '0x10'"},
+        Refusal{"NegativeScene", "--scene -1", 105,
+                "--scene: expected a build index (an unknown one lists the scenes) in decimal digits"},
         Refusal{"NegativeSeconds", "--seconds -1", 105, "expected 0 to 10000000 game seconds, got '-1'"},
         Refusal{"EndlessSeconds", "--seconds 1e12", 105, "expected 0 to 10000000 game seconds, got '1e12'"},
         Refusal{"NotANumberOfSeconds", "--seconds nan", 105, "got 'nan'"},
@@ -138,6 +147,24 @@ TEST_F(GloamreachCommandTest, AnErrorLoggedInARunFailsItUnlessKeepGoing) {
     Outcome validated = Gloamreach("--validate" + content);
     EXPECT_EQ(validated.exitCode, 1);
     EXPECT_THAT(validated.output, HasSubstr("/content: 1 problem\n"));
+}
+
+TEST_F(GloamreachCommandTest, ASaveFolderThatCannotBeWrittenOrIsInUseIsSaidAndNeverAborts) {
+    const std::string file = Write("not-a-folder", "x");
+    Outcome refused = Gloamreach("--scene 3 --frames 1", file);
+    EXPECT_EQ(refused.exitCode, 5) << refused.output;
+    EXPECT_THAT(refused.output, HasSubstr("Saves cannot be written in '" + file + "'"));
+
+    Outcome played = Gloamreach("--scene 3 --frames 60 --without-saves", file + "/saves");
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_THAT(played.output, HasSubstr("playing on without saving"));
+
+    const std::string held = Scratch() + "/held";
+    engine::SaveFolderLock first(held);
+    ASSERT_EQ(first.status(), engine::SaveFolderLock::Status::Held);
+    Outcome second = Gloamreach("--frames 1", held);
+    EXPECT_EQ(second.exitCode, 6) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("The save folder '" + held + "' is in use by another copy of the game"));
 }
 
 TEST_F(GloamreachCommandTest, AHeadlessRunWritesItsMixAsASecondOfStereoPerSecondOfPlay) {

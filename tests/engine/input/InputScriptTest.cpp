@@ -11,9 +11,9 @@ namespace {
 class InputScriptTest : public gloam::testing::InputFixture {};
 
 TEST_F(InputScriptTest, StepsApplyAtTheFirstUpdateAtOrAfterTheirTime) {
-    engine::InputScript::Parse(R"(# a press, a tilt and a release
+    engine::InputScript::Parse(R"(# a tilt, a press and a release
+        0.25 <Gamepad>/leftStick 0.5 -0.5   # a comment
         0.5  <Keyboard>/space    1
-        0.25 <Gamepad>/leftStick 0.5 -0.5   # steps may come in any order
         1.0  <Keyboard>/space    0
     )", "script.txt").Attach(input);
     StepFrames(14);
@@ -73,6 +73,14 @@ TEST_F(InputScriptTest, MalformedStepsNameTheirLine) {
         {"1 <Gamepad>/leftStick/up 1", "s:1: /Gamepad/leftStick/up cannot take"},
         {"1 <Touchscreen>/touch0/touchId 1.5", "s:1: /Touchscreen/touch0/touchId takes a whole number"},
         {"1 <Touchscreen>/touch0/phase 1e30", "s:1: /Touchscreen/touch0/phase takes a whole number"},
+        {"1 <Touchscreen>/touch0/phase 6", "s:1: /Touchscreen/touch0/phase takes a touch phase from 1 to 5"},
+        {"1 <Touchscreen>/touch0/phase 0", "s:1: /Touchscreen/touch0/phase takes a touch phase from 1 to 5"},
+        {"1 <Touchscreen>/touch0/touchId -3", "s:1: /Touchscreen/touch0/touchId takes a whole number from 0"},
+        {"1 <Keyboard>/space 2", "s:1: /Keyboard/space takes 0 to 1"},
+        {"1 <Gamepad>/leftStick 40 0", "s:1: /Gamepad/leftStick takes -1 to 1 on each axis"},
+        {"1 <Gamepad>/leftStick/x -1.5", "s:1: /Gamepad/leftStick/x takes -1 to 1"},
+        {"1 <Mouse>/position 1e9 0", "s:1: /Mouse/position takes pixels from -1000000 to 1000000"},
+        {"1 <Keyboard>/space 1\n0.5 <Keyboard>/space 0", "s:2: 0.5 s comes before the line above it"},
     };
     for (const Case& c : cases) {
         std::string error = "no error";

@@ -138,4 +138,18 @@ TEST(SaveSetAsideTest, RepeatedDamageInTheSameSecondKeepsEveryCopy) {
     EXPECT_EQ(FilesStartingWith(dir.path(), "SaveFile.stow.damaged-").size(), 3u);
 }
 
+TEST(SaveDamageWarningTest, TheWarningQuotesTheFileEscapedAndCutShort) {
+    gloam::testing::TempDirectory dir;
+    engine::LogCapture log;
+    WriteBytes(dir.path() / "SaveFile.stow",
+               "{\"format\": 1, \"values\": {\"k\": \"" + std::string(5000, 'a') + "\xff\xfe\x9b[2J");
+    SaveStore store(dir.path());
+    EXPECT_FALSE(store.KeyExists("k"));
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    const std::string warning = log.Messages(LogLevel::Warning)[0];
+    EXPECT_LT(warning.size(), 600u);
+    EXPECT_NE(warning.find("aaaa"), std::string::npos) << warning;
+    for (char c : warning) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << static_cast<int>(c);
+}
+
 }  // namespace
