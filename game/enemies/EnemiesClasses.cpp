@@ -26,6 +26,9 @@
 #include "game/enemies/TargetCharacter.h"
 #include "game/enemies/TrainingDummyArmoredCharacter.h"
 #include "game/enemies/TrainingDummyCharacter.h"
+#include "game/enemies/GhostSummonCharacter.h"
+#include "game/enemies/NpcAnimationEventDispatcher.h"
+#include "game/enemies/NpcRangedAttack.h"
 
 namespace gloam {
 
@@ -55,6 +58,9 @@ void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(TargetCharacter);
     GLOAM_REGISTER_COMPONENT(TrainingDummyArmoredCharacter);
     GLOAM_REGISTER_COMPONENT(TrainingDummyCharacter);
+    GLOAM_REGISTER_COMPONENT(GhostSummonCharacter);
+    GLOAM_REGISTER_COMPONENT(NpcAnimationEventDispatcher);
+    GLOAM_REGISTER_COMPONENT(NpcRangedAttack);
 }
 
 }  // namespace gloam

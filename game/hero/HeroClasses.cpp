@@ -47,6 +47,22 @@
 #include "game/hero/Revenge.h"
 #include "game/hero/SwordSpecialistAbility.h"
 #include "game/hero/TapAttackSpecialistAbility.h"
+#include "game/hero/BombardmentAbility.h"
+#include "game/hero/BombardmentOrbital.h"
+#include "game/hero/BubbleShield.h"
+#include "game/hero/FieryBombardmentOrbital.h"
+#include "game/hero/FireOrbital.h"
+#include "game/hero/GhostSummonCriticalAbility.h"
+#include "game/hero/GhostSummonKillSpreeAbility.h"
+#include "game/hero/GhostSummonLevel.h"
+#include "game/hero/GhostSummonTakeDamageAbility.h"
+#include "game/hero/HeroInvulnerabilityShield.h"
+#include "game/hero/InvulnerabilityShield.h"
+#include "game/hero/LifestealOrbital.h"
+#include "game/hero/Orbital.h"
+#include "game/hero/OrbitalAbility.h"
+#include "game/hero/ReviveAbility.h"
+#include "game/hero/StormOrbital.h"
 
 namespace gloam {
 
@@ -97,6 +113,22 @@ void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(Revenge);
     GLOAM_REGISTER_COMPONENT(SwordSpecialistAbility);
     GLOAM_REGISTER_COMPONENT(TapAttackSpecialistAbility);
+    GLOAM_REGISTER_COMPONENT(BombardmentAbility);
+    GLOAM_REGISTER_COMPONENT(BombardmentOrbital);
+    GLOAM_REGISTER_COMPONENT(BubbleShield);
+    GLOAM_REGISTER_COMPONENT(FieryBombardmentOrbital);
+    GLOAM_REGISTER_COMPONENT(FireOrbital);
+    GLOAM_REGISTER_COMPONENT(GhostSummonCriticalAbility);
+    GLOAM_REGISTER_COMPONENT(GhostSummonKillSpreeAbility);
+    GLOAM_REGISTER_COMPONENT(GhostSummonTakeDamageAbility);
+    GLOAM_REGISTER_COMPONENT(HeroInvulnerabilityShield);
+    GLOAM_REGISTER_COMPONENT(InvulnerabilityShield);
+    GLOAM_REGISTER_COMPONENT(LifestealOrbital);
+    GLOAM_REGISTER_COMPONENT(Orbital);
+    GLOAM_REGISTER_COMPONENT(OrbitalAbility);
+    GLOAM_REGISTER_COMPONENT(ReviveAbility);
+    GLOAM_REGISTER_COMPONENT(StormOrbital);
+    GLOAM_REGISTER_RECORD(GhostSummonLevel);
 }
 
 }  // namespace gloam
