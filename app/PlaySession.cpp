@@ -18,6 +18,7 @@
 #include "engine/save/SaveFolderLock.h"
 #include "engine/save/SaveStore.h"
 #include "engine/input/InputSystem.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "game/foundation/EventBusTap.h"
 
 namespace gloam {
@@ -85,6 +86,15 @@ std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::os
         eventLog_ = std::make_unique<EventLog>(eventFile_);
     }
     if (!options.audioOut.empty() && !RecordSound(options.audioOut)) return 2;
+    if (!options.analyticsLog.empty()) {
+        auto file = std::make_unique<std::ofstream>(options.analyticsLog, std::ios::binary | std::ios::trunc);
+        if (!*file) {
+            engine::Log::Error(fmt::format("Cannot write the analytics log {}", options.analyticsLog));
+            return 2;
+        }
+        engine::Application::Current().GetService<engine::PublisherSdk>().SetSink(
+            std::make_unique<engine::JsonLinesAnalyticsSink>(std::move(file)));
+    }
     if (!options.recordInput.empty()) {
         if (!Open(inputFile_, options.recordInput, "input recording")) return 2;
         std::string replay = fmt::format("--seed {}", options.seed);

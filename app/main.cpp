@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     cli.add_option("--record-input", options.recordInput, "Write the device steps received to this input script");
     cli.add_option("--event-log", options.eventLog, "Write one line per event of the game's event bus to this file");
     cli.add_option("--audio-out", options.audioOut, "Write the run's sound mix to this WAV file");
+    cli.add_option("--analytics-log", options.analyticsLog,
+                   "Write one JSON line per analytics call to this file (nothing leaves the machine)");
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
     cli.add_flag("--print-schedule", printSchedule, "Print the frame's steps and engine systems in order, and exit");
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");

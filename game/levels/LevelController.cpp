@@ -21,6 +21,8 @@
 #include "game/levels/SpawnController.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/ActManager.h"
+#include "game/ui/ILevelScreens.h"
+#include "game/ui/IScreen.h"
 
 namespace gloam {
 namespace {
@@ -120,17 +122,34 @@ void LevelController::CompleteLevel() {
 
 void LevelController::TryGoNextLevel() {
     auto acts = ActManager::Instance();
-    // The last level of the game ends on the victory screen, which the level HUD shows; nothing loads.
-    if (acts->IsLastPlayableActLevelInBuild()) return;
+    // The last level of the game ends on the victory screen, outside the stack; nothing loads.
+    if (acts->IsLastPlayableActLevelInBuild()) {
+        ShowVictoryScreen();
+        return;
+    }
     LevelLoader* loader = LevelLoader::Instance().Get();
     if (loader == nullptr) throw std::invalid_argument("A level needs a LevelLoader to go on after it");
     if (acts->IsLastLevelInAct()) {
-        if (auto act = acts->currentAct()) act->completedActInPreviousRun = true;
+        // Saved: the main menu reads the mark from the act's record.
+        if (auto act = acts->currentAct()) {
+            act->completedActInPreviousRun = true;
+            acts->SaveAct(act);
+        }
         loader->LoadMainMenu();
         return;
     }
     EventManager::TriggerEvent(EventManager::OnGoingToNextLevel, EventParam::Empty());
     loader->LoadNextLevel();
+}
+
+void LevelController::ShowVictoryScreen() {
+    auto* screens = engine::FindObjectOfType<ILevelScreens>(true);
+    IScreen* victory = screens != nullptr ? screens->VictoryScreen() : nullptr;
+    if (victory == nullptr) {
+        GRLogger::Warning("The last level of the game has no victory screen");
+        return;
+    }
+    victory->Show(nullptr, nullptr);
 }
 
 void LevelController::FailLevel() {

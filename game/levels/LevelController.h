@@ -69,6 +69,7 @@ public:
 
 private:
     engine::Routine StartDelayRoutine();
+    void ShowVictoryScreen();
     void ScaleEnemyHitPoints(const EventParam& param);
     void RestartTracking();
     void StopAllTracking();

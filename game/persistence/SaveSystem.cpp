@@ -15,6 +15,7 @@
 #include "game/foundation/GRLogger.h"
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/CheckpointSaveSet.h"
+#include "game/progression/ActSessionState.h"
 #include "game/progression/PlayerState.h"
 #include "game/progression/QuestManager.h"
 
@@ -55,6 +56,11 @@ const std::vector<std::string>& PersistantKeys() {
     return keys;
 }
 
+ActSessionSaveData CurrentActSession() {
+    ActSessionState* session = ActSessionState::Instance().Get();
+    return session != nullptr ? session->ToRecord() : ActSessionSaveData{};
+}
+
 nlohmann::json PersistantValues() {
     PlayerState* state = PlayerState::Instance().Get();
     PersistantSaveData record = PersistantSaveData::FromRun(FindHero(), state);
@@ -67,7 +73,7 @@ nlohmann::json PersistantValues() {
         state != nullptr ? state->activeUpgrades : none);
     values[SaveSystem::kPendingUpgradesKey] = engine::SaveTraits<std::vector<std::shared_ptr<UpgradeData>>>::ToJson(
         state != nullptr ? state->pendingUpgrades : none);
-    values[SaveSystem::kActSessionKey] = engine::SaveTraits<ActSessionSaveData>::ToJson(ActSessionSaveData{});
+    values[SaveSystem::kActSessionKey] = engine::SaveTraits<ActSessionSaveData>::ToJson(CurrentActSession());
     return values;
 }
 
@@ -156,6 +162,7 @@ void SaveSystem::LoadInLevel() {
             onPersistantSaveLoaded.Trigger(records->persistant);
             onSceneSaveLoaded.Trigger(records->scene);
             onActSessionSaveLoaded.Trigger(records->actSession);
+            if (prefix == kStartCheckpoint) CopyStartingCheckpointToLast(ActiveBuildIndex());
         } else {
             SaveStartingCheckpoint();
             SaveLastCheckpoint();
@@ -188,10 +195,39 @@ void SaveSystem::SaveCheckpoint(const std::string& prefix) {
     CheckpointSaveSet::Write(Store(), scene,
                              {{PersistantFile(prefix), PersistantValues()}, {SceneFile(prefix), std::move(sceneValues)}});
     Store().Save(sceneKey, scene);
+    SaveActSessionDuration();
 }
 
 void SaveSystem::SaveNextLevelData() {
     Store().WriteValues(kNextLevelFile, PersistantValues());
+    SaveActSessionDuration();
+}
+
+void SaveSystem::CopyStartingCheckpointToLast(int scene) {
+    auto values = CheckpointSaveSet::Read(Store(), scene, {{PersistantFile(kStartCheckpoint), PersistantKeys()},
+                                                           {SceneFile(kStartCheckpoint), {kSceneKey}}});
+    if (!values) return;
+    CheckpointSaveSet::Write(Store(), scene, {{PersistantFile(kLastCheckpoint), std::move((*values)[0])},
+                                              {SceneFile(kLastCheckpoint), std::move((*values)[1])}});
+}
+
+void SaveSystem::SaveActSessionDuration() {
+    ActSessionState* session = ActSessionState::Instance().Get();
+    if (session == nullptr) return;
+    session->UpdateSessionDuration();
+    Store().Save(sessionDurationKey, session->sessionDurationSeconds);
+}
+
+void SaveSystem::SaveActSessionIntoCheckpoints() {
+    nlohmann::json record = engine::SaveTraits<ActSessionSaveData>::ToJson(CurrentActSession());
+    for (const char* prefix : {kStartCheckpoint, kLastCheckpoint}) {
+        // A record that was never saved whole stays absent rather than becoming a torn one.
+        if (Store().FindJson(kActSessionKey, PersistantFile(prefix)) == nullptr) continue;
+        auto batch = Store().Batch(PersistantFile(prefix));
+        batch.SaveJson(kActSessionKey, record);
+        batch.Commit();
+    }
+    SaveActSessionDuration();
 }
 
 std::optional<SaveSystem::CheckpointRecords> SaveSystem::LoadCheckpoint(const std::string& prefix) {

@@ -84,6 +84,10 @@ public:
     std::optional<HandOverRecords> LoadNextLevelData();
     void LoadActSessionSaveData();
     void RestorePlayerHealthAndEnergyToFull();
+    // The act session's play time, brought up to date first, into the default file.
+    static void SaveActSessionDuration();
+    // The act session as it stands into both checkpoint records, the rest of them kept.
+    void SaveActSessionIntoCheckpoints();
 
     // Splits scene objects by whether their registry id is in a saved id list.
     template <class T>
@@ -111,6 +115,9 @@ public:
 private:
     engine::Routine LoadRoutine();
     void LoadInLevel();
+    // After a restart from the starting checkpoint the last checkpoint is that one too, so a later Continue
+    // does not bring back a place and state the player has left.
+    void CopyStartingCheckpointToLast(int scene);
     static void ClearLoadFlags();
 
     static inline bool loadStartingCheckpoint_ = false;

@@ -40,6 +40,8 @@
 #include "game/progression/UpgradeRangedTrackingBullet.h"
 #include "game/progression/UpgradeSystem.h"
 #include "game/progression/UpgradesTable.h"
+#include "game/progression/ActSessionState.h"
+#include "game/progression/PlaythroughTracker.h"
 
 namespace gloam {
 
@@ -87,6 +89,8 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_ASSET(QuestOpenXChestsData);
     GLOAM_REGISTER_ASSET(QuestXKillsUsingAttackTypeData);
     GLOAM_REGISTER_COMPONENT(QuestManager);
+    GLOAM_REGISTER_COMPONENT(ActSessionState);
+    GLOAM_REGISTER_COMPONENT(PlaythroughTracker);
 }
 
 }  // namespace gloam

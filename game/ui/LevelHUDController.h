@@ -10,6 +10,7 @@
 #include "game/foundation/PlayableTween.h"
 #include "game/foundation/SerializableInterface.h"
 #include "game/input/IPauseScreenOpener.h"
+#include "game/ui/ILevelScreens.h"
 #include "game/ui/IScreen.h"
 #include "game/ui/PlayerCharacterBuffDisplay.h"
 
@@ -19,7 +20,7 @@ namespace gloam {
 // for their PC templates on PC, opens the game-over screen three seconds of real time after a failure, and
 // pauses the level (with a dimming background that blocks the pointer) while the navigation stack holds a
 // screen.
-class LevelHUDController : public MonoSingleton<LevelHUDController>, public IPauseScreenOpener {
+class LevelHUDController : public MonoSingleton<LevelHUDController>, public IPauseScreenOpener, public ILevelScreens {
 public:
     static constexpr float kGameOverDelaySeconds = 3.0f;
 
@@ -45,6 +46,8 @@ public:
     void ReplaceUIElementForPC(engine::Ref<engine::RectTransform>& whichElement);
     // The keyboard-and-gamepad pause: the settings screen through the navigation stack, not as an overlay.
     void OpenPauseScreen() override;
+    IScreen* VictoryScreen() override { return victoryScreen.type(); }
+    IScreen* DebugScreen() override { return debugScreen.type(); }
 
     void Start() override;
 

@@ -2,6 +2,9 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/ui/AnimatedProgressBar.h"
+#include "game/ui/GameOverMenu.h"
+#include "game/ui/GiveUpMenu.h"
+#include "game/ui/VictoryMenu.h"
 #include "game/ui/BTNGameplaySettings.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BattleZoneScreen.h"
@@ -107,6 +110,9 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(PlayerCharacterBuffDisplay);
     GLOAM_REGISTER_COMPONENT(QuestUI);
     GLOAM_REGISTER_COMPONENT(UICurrency);
+    GLOAM_REGISTER_COMPONENT(GameOverMenu);
+    GLOAM_REGISTER_COMPONENT(GiveUpMenu);
+    GLOAM_REGISTER_COMPONENT(VictoryMenu);
 }
 
 }  // namespace gloam
