@@ -146,7 +146,7 @@ void LevelController::ShowVictoryScreen() {
     auto* screens = engine::FindObjectOfType<ILevelScreens>(true);
     IScreen* victory = screens != nullptr ? screens->VictoryScreen() : nullptr;
     if (victory == nullptr) {
-        GRLogger::Warning("The last level of the game has no victory screen");
+        GRLogger::Debug("The last level of the game has no victory screen");
         return;
     }
     victory->Show(nullptr, nullptr);
