@@ -3,15 +3,24 @@
 #include <cstdlib>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/foundation/EventManager.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/ActManager.h"
 #include "game/progression/ActSessionState.h"
 #include "game/progression/LevelProgressData.h"
+#include "game/progression/QuestManager.h"
 
 namespace gloam {
+namespace {
+
+int ActiveBuildIndex() { return engine::Application::Current().sceneManager().GetActiveScene().buildIndex(); }
+
+}  // namespace
 
 void PlaythroughTracker::Start() {
     EventManager::StartListening(EventManager::PlayerAddedLives, EventHandler::Bind(*this, &PlaythroughTracker::OnLivesChanged));
@@ -20,6 +29,18 @@ void PlaythroughTracker::Start() {
                                  EventHandler::Bind(*this, &PlaythroughTracker::OnLastActLevelCompleted));
     EventManager::StartListening(EventManager::OnCheckpointReached,
                                  EventHandler::Bind(*this, &PlaythroughTracker::OnCheckpointReached));
+    QuestManager* quests = QuestManager::Instance().Get();
+    if (quests == nullptr) return;
+    // A checkpoint reload starts the same quest again: an entry already there keeps its completion.
+    quests->onQuestStarted.Add([](Quest&) {
+        if (ActSessionState* session = ActSessionState::Instance().Get()) session->questsTrack.try_emplace(ActiveBuildIndex(), false);
+    });
+    quests->onQuestCompleted.Add([](Quest&) {
+        ActSessionState* session = ActSessionState::Instance().Get();
+        if (session == nullptr) return;
+        auto entry = session->questsTrack.find(ActiveBuildIndex());
+        if (entry != session->questsTrack.end()) entry->second = true;
+    });
 }
 
 // A life lost also goes into both checkpoint records at once: a reload from either must not bring back a
