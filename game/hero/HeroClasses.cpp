@@ -34,6 +34,7 @@
 #include "game/hero/UserSpecialBladestorm.h"
 #include "game/hero/UserSpecialBulletTime.h"
 #include "game/hero/AbilityOnAttacksManager.h"
+#include "game/hero/AbilityShowcase.h"
 #include "game/hero/AlternateAttackRefundAbility.h"
 #include "game/hero/AmuletEvasionAbility.h"
 #include "game/hero/CriticalEvasionAbility.h"
@@ -129,6 +130,7 @@ void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(ReviveAbility);
     GLOAM_REGISTER_COMPONENT(StormOrbital);
     GLOAM_REGISTER_RECORD(GhostSummonLevel);
+    GLOAM_REGISTER_COMPONENT(AbilityShowcase);
 }
 
 }  // namespace gloam
