@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "engine/assets/ContentValidator.h"
 #include "engine/assets/DataReport.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +23,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/navigation/NavMeshLayerCache.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
 #include "game/Game.h"
@@ -77,6 +80,10 @@ std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& 
             return 2;
         }
     }
+    engine::NavMeshLayerCache::Shared().SetDirectory(options.cacheDir.empty() ? std::filesystem::path{}
+                                                                              : std::filesystem::path(options.cacheDir) / "navmesh");
+    // Nobody hears a headless mix unless --audio-out records it; the window's run opens a device.
+    app.GetService<engine::AudioSystem>().SetMixUnheard(false);
     if (auto failed = app.GetService<PlaySession>().Begin(options, out)) return failed;
     RegisterGame(app);
     if (!app.sceneManager().HasBuildIndex(0)) {

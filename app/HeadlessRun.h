@@ -42,6 +42,7 @@ struct HeadlessRunOptions {
     bool passive = false;  // the bot walks among the enemies and does not fight
     std::string recordInput;  // where to write the device steps received, as an input script; none when empty
     std::string eventLog;  // where to write one line per event of the bus; none when empty
+    std::string cacheDir;  // where baked navigation meshes are kept between runs; none when empty
     std::string audioOut;  // where to write the run's mix as a WAV file; none when empty
     std::string analyticsLog;  // where the publisher layer writes one JSON line per call; none when empty
 };

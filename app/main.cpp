@@ -27,6 +27,17 @@ std::string DefaultSaveDir() {
     return (std::filesystem::current_path() / "saves").string();
 }
 
+// Where data the game can always make again is kept between runs (baked navigation meshes).
+std::string DefaultCacheDir() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) {
+        return (std::filesystem::path(cache) / "gloamreach").string();
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (std::filesystem::path(home) / ".cache" / "gloamreach").string();
+    }
+    return {};
+}
+
 // The content/ shipped beside the executable (the build links it there).
 std::string DefaultContentDir() {
     std::error_code error;
@@ -80,6 +91,7 @@ int main(int argc, char** argv) {
     options.version = GLOAM_VERSION;
     options.saveDir = DefaultSaveDir();
     options.contentDir = DefaultContentDir();
+    options.cacheDir = DefaultCacheDir();
     bool validate = false;
     bool headless = false;
     std::string windowSize;
@@ -92,6 +104,7 @@ int main(int argc, char** argv) {
     cli.add_option("--save-dir", options.saveDir, "Directory of the save files");
     cli.add_flag("--without-saves", options.withoutSaves,
                  "When the save directory cannot be written, play on without saving instead of exiting");
+    cli.add_option("--cache-dir", options.cacheDir, "Directory of data kept between runs (baked navigation meshes)");
     cli.add_option("--input", options.inputScript, "Script of timed device input")->check(CLI::ExistingFile);
     cli.add_option("--content", options.contentDir, "Directory of the game's content (scenes, prefabs, assets)");
     cli.add_option("--scene", options.scene, "Start at this build index, as a fresh start of that level")

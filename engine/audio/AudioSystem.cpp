@@ -56,8 +56,9 @@ void AudioSystem::OnFrame() {
     pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * mixer_.sampleRate();
     const double frames = std::floor(pendingFrames_);
     pendingFrames_ -= frames;
-    mix_.resize(static_cast<std::size_t>(frames) * 2);
-    mixer_.Mix(sources_, mix_);
+    const bool heard = device_ != nullptr || recording_ != nullptr;
+    mix_.resize(heard || mixUnheard_ ? static_cast<std::size_t>(frames) * 2 : 0);
+    if (!mix_.empty()) mixer_.Mix(sources_, mix_);
     // Sources move on by exactly what was mixed, so the next mix starts where this one ended.
     const double seconds = frames / mixer_.sampleRate();
     for (AudioSource* source : sources_) source->Advance(seconds);

@@ -26,8 +26,11 @@ public:
     std::size_t sourceCount() const { return sources_.size(); }
 
     AudioMixer& mixer() { return mixer_; }
-    // The last frame's mix: interleaved stereo at the mixer's rate.
+    // The last frame's mix: interleaved stereo at the mixer's rate; empty when it went unmixed.
     std::span<const float> lastMix() const { return mix_; }
+    // Off: frames that neither a device nor a recording takes are not mixed (sources still play on exactly as
+    // they would), which spares a headless run the mixing nobody hears. On by default.
+    void SetMixUnheard(bool mix) { mixUnheard_ = mix; }
 
     // For a windowed run: plays the mix on the sound card from now on. False (with a warning) when none can
     // be opened; the game then plays on silently.
@@ -51,6 +54,7 @@ private:
     std::vector<float> mix_;
     // The part of a sample frame that a frame's time did not fill, carried into the next frame.
     double pendingFrames_ = 0.0;
+    bool mixUnheard_ = true;
     std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<AudioFileWriter> recording_;
 };

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <stdexcept>
 
 #include "engine/math/Bounds.h"
 #include "engine/navigation/DetourInterop.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshLayerCache.h"
 #include "engine/navigation/TileLayerCompressor.h"
 
 namespace engine {
@@ -199,68 +199,31 @@ private:
     std::vector<unsigned char> areas_;
 };
 
-// The layers built lately, by the settings and geometry they came from: a scene loaded again (a retry from a
-// checkpoint, the same level played twice in one process) gives the same geometry, so its layers are copied
-// instead of voxelised again. The whole input is kept and compared, not only a hash of it.
-class LayerCache {
-public:
-    struct Input {
-        std::vector<float> settings;
-        std::vector<float> vertices;
-        std::vector<int> indices;
-        std::vector<unsigned char> areas;
-        bool operator==(const Input&) const = default;
-    };
-    struct Built {
-        int tilesX = 0;
-        int tilesZ = 0;
-        std::vector<std::vector<unsigned char>> layers;
-    };
+NavMeshLayerCache::Input CacheKey(const NavMeshBuildSettings& settings, const TriangleSoup& soup) {
+    return {{settings.cellSize(), settings.cellHeight(), settings.agentSlope, settings.agentHeight,
+             static_cast<float>(settings.walkableHeightVoxels()), static_cast<float>(settings.walkableClimbVoxels()),
+             static_cast<float>(settings.walkableRadiusVoxels()), static_cast<float>(settings.tileSize)},
+            soup.vertices, soup.indices, soup.areas};
+}
 
-    static Input Key(const NavMeshBuildSettings& settings, const TriangleSoup& soup) {
-        return {{settings.cellSize(), settings.cellHeight(), settings.agentSlope, settings.agentHeight,
-                 static_cast<float>(settings.walkableHeightVoxels()), static_cast<float>(settings.walkableClimbVoxels()),
-                 static_cast<float>(settings.walkableRadiusVoxels()), static_cast<float>(settings.tileSize)},
-                soup.vertices, soup.indices, soup.areas};
+NavMeshLayerCache::Built Stored(int tilesX, int tilesZ, const std::vector<TileLayerBlob>& layers) {
+    NavMeshLayerCache::Built built{tilesX, tilesZ, {}};
+    for (const TileLayerBlob& layer : layers) built.layers.emplace_back(layer.data.get(), layer.data.get() + layer.size);
+    return built;
+}
+
+// Detour frees the layers it is given, so each copy is allocated its way.
+std::vector<TileLayerBlob> Copy(const NavMeshLayerCache::Built& built) {
+    std::vector<TileLayerBlob> layers;
+    for (const std::vector<unsigned char>& bytes : built.layers) {
+        TileLayerBlob blob;
+        blob.data.reset(static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM)));
+        if (!blob.data) throw std::runtime_error("a navigation tile layer could not be stored");
+        std::memcpy(blob.data.get(), bytes.data(), bytes.size());
+        blob.size = static_cast<int>(bytes.size());
+        layers.push_back(std::move(blob));
     }
-
-    const Built* Find(const Input& input) const {
-        for (const auto& [key, built] : entries_) {
-            if (key == input) return &built;
-        }
-        return nullptr;
-    }
-
-    void Keep(Input input, int tilesX, int tilesZ, const std::vector<TileLayerBlob>& layers) {
-        Built built{tilesX, tilesZ, {}};
-        for (const TileLayerBlob& layer : layers) {
-            built.layers.emplace_back(layer.data.get(), layer.data.get() + layer.size);
-        }
-        entries_.emplace_front(std::move(input), std::move(built));
-        if (entries_.size() > kEntries) entries_.pop_back();
-    }
-
-    static std::vector<TileLayerBlob> Copy(const Built& built) {
-        std::vector<TileLayerBlob> layers;
-        for (const std::vector<unsigned char>& bytes : built.layers) {
-            TileLayerBlob blob;
-            blob.data.reset(static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM)));
-            if (!blob.data) throw std::runtime_error("a navigation tile layer could not be stored");
-            std::memcpy(blob.data.get(), bytes.data(), bytes.size());
-            blob.size = static_cast<int>(bytes.size());
-            layers.push_back(std::move(blob));
-        }
-        return layers;
-    }
-
-private:
-    static constexpr std::size_t kEntries = 4;
-    std::deque<std::pair<Input, Built>> entries_;
-};
-
-LayerCache& Cache() {
-    static LayerCache cache;
-    return cache;
+    return layers;
 }
 
 }  // namespace
@@ -279,9 +242,10 @@ std::shared_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildSettings& settin
     }
     const int tilesX = static_cast<int>(spanX);
     const int tilesZ = static_cast<int>(spanZ);
-    LayerCache::Input key = LayerCache::Key(settings, soup);
-    if (const LayerCache::Built* built = Cache().Find(key)) {
-        return std::make_shared<NavMeshData>(settings, soup.bounds, built->tilesX, built->tilesZ, LayerCache::Copy(*built));
+    NavMeshLayerCache& cache = NavMeshLayerCache::Shared();
+    const NavMeshLayerCache::Input key = CacheKey(settings, soup);
+    if (const NavMeshLayerCache::Built* built = cache.Find(key)) {
+        return std::make_shared<NavMeshData>(settings, soup.bounds, built->tilesX, built->tilesZ, Copy(*built));
     }
     TileBuilder builder(settings, soup);
     std::vector<TileLayerBlob> layers;
@@ -289,7 +253,7 @@ std::shared_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildSettings& settin
         for (int x = 0; x < tilesX; ++x) builder.Build(x, z, layers);
     }
     if (layers.empty()) return nullptr;
-    Cache().Keep(std::move(key), tilesX, tilesZ, layers);
+    cache.Keep(key, Stored(tilesX, tilesZ, layers));
     return std::make_shared<NavMeshData>(settings, soup.bounds, tilesX, tilesZ, std::move(layers));
 }
 

@@ -286,6 +286,23 @@ TEST_F(AudioRecordingTest, TheWavFileHoldsEveryFramesMixUntilTheRecordingStops) 
     }
 }
 
+TEST_F(AudioRecordingTest, UnheardFramesGoUnmixedWhileTheSourcesPlayOnAsBefore) {
+    auto& system = app().GetService<engine::AudioSystem>();
+    system.SetMixUnheard(false);
+    AudioSource& unheard = Speaker(Ramp(3000));
+    unheard.Play();
+    StepFrames(1);
+    EXPECT_TRUE(system.lastMix().empty());
+    StepFrames(2);
+    EXPECT_TRUE(unheard.isPlaying()) << "3000 samples last longer than three frames";
+    StepFrames(1);
+    EXPECT_FALSE(unheard.isPlaying()) << "ended on the frame a mixed one ends";
+
+    system.RecordTo(folder.path() / "mix.wav");
+    StepFrames(1);
+    EXPECT_EQ(system.lastMix().size(), 2u * kFramesPerStep) << "a recording hears every frame";
+}
+
 TEST_F(AudioRecordingTest, AFileThatCannotBeCreatedIsRefusedByName) {
     const std::filesystem::path file = folder.path() / "missing" / "mix.wav";
     auto& system = app().GetService<engine::AudioSystem>();
