@@ -53,6 +53,8 @@ set(kAllowed
   "input ui/UIFlow.h"
   # Enemies pause while the level is not active.
   "enemies levels/LevelController.h"
+  # Enemy attacks carry the screen-pulse style their hits give the hero.
+  "enemies ui/DamageScreenPulseCss.h"
   # The grandpa rat's rat call switches an in-world spawner on.
   "enemies levels/ISpawnerObject.h"
   # Checkpoints, the loader, the level controller and the scene state save and restore the run through the

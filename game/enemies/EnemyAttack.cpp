@@ -26,7 +26,8 @@ bool EnemyAttack::AttackPossible() const {
 
 std::shared_ptr<Damage> EnemyAttack::GetDamage() {
     return std::make_shared<Damage>(enemyDamage.currentValue(), false, attackType, engine::Ref<engine::GameObject>(&gameObject()),
-                                    armorPiercing, shouldShake ? shakeCSS : nullptr, triggerTakeDamageAnimation);
+                                    armorPiercing, shouldShake ? shakeCSS : nullptr, triggerTakeDamageAnimation,
+                                    screenPulseCss);
 }
 
 void EnemyAttack::PlayAttackClip() {
@@ -37,6 +38,7 @@ void EnemyAttack::Reflect(engine::Fields<EnemyAttack>& fields) {
     fields.Base<Attack>();
     fields.Field("enemyDamage", &EnemyAttack::enemyDamage);
     fields.Field("triggerTakeDamageAnimation", &EnemyAttack::triggerTakeDamageAnimation);
+    fields.Field("screenPulseCss", &EnemyAttack::screenPulseCss);
 }
 
 }  // namespace gloam

@@ -7,6 +7,7 @@
 #include "game/combat/Attack.h"
 #include "game/combat/SimpleAttackDamageStat.h"
 #include "game/hero/PlayerCharacter.h"
+#include "game/ui/DamageScreenPulseCss.h"
 
 namespace gloam {
 
@@ -18,6 +19,8 @@ class EnemyAttack : public Attack {
 public:
     SimpleAttackDamageStat enemyDamage{"EnemyDamage", 0.0f, 0.0f};
     bool triggerTakeDamageAnimation = true;
+    // The screen pulse a hit of this attack gives the hero; none for no pulse.
+    std::shared_ptr<DamageScreenPulseCss> screenPulseCss;
 
     // Found before the first frame: the enemy on this object, and the hero.
     engine::Ref<EnemyCharacter> Character;

@@ -156,7 +156,7 @@ engine::Routine QuestUI::RewardRoutine(std::shared_ptr<RewardData> reward) {
     claimListener_ = button->onClick.Add([self = engine::Ref<QuestUI>(*this), reward] {
         QuestUI* panel = self.Get();
         engine::Button* claim = panel != nullptr ? panel->btnClaim.Get() : nullptr;
-        if (claim == nullptr) return;
+        if (claim == nullptr || !claim->interactable()) return;
         claim->SetInteractable(false);
         panel->Claim(reward);
     });

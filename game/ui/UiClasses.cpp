@@ -18,6 +18,7 @@
 #include "game/ui/ColoredDotElement.h"
 #include "game/ui/ColoredDotToggle.h"
 #include "game/ui/ControlsReminderPanel.h"
+#include "game/ui/DamageScreenPulseCss.h"
 #include "game/ui/DefaultButtonTween.h"
 #include "game/ui/EncounterBar.h"
 #include "game/ui/EncounterBarCSS.h"
@@ -26,6 +27,7 @@
 #include "game/ui/FloatingTextCSS.h"
 #include "game/ui/FloatingTextFactory.h"
 #include "game/ui/GrayscaleGroup.h"
+#include "game/ui/InGameHeaderUX.h"
 #include "game/ui/InjectCharacterBars.h"
 #include "game/ui/InvisibleGraphic.h"
 #include "game/ui/KeysCounter.h"
@@ -34,8 +36,11 @@
 #include "game/ui/MultiText.h"
 #include "game/ui/ObstacleUILoader.h"
 #include "game/ui/PlayerCharacterBuffDisplay.h"
-#include "game/ui/QuestUI.h"
 #include "game/ui/PlayerCharacterUILoader.h"
+#include "game/ui/PulsatingEffect.h"
+#include "game/ui/QuestUI.h"
+#include "game/ui/RegionIndicatorUX.h"
+#include "game/ui/ScreenPulseUX.h"
 #include "game/ui/SettingsScreen.h"
 #include "game/ui/ShieldBar.h"
 #include "game/ui/ShinyElement.h"
@@ -113,6 +118,11 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(GameOverMenu);
     GLOAM_REGISTER_COMPONENT(GiveUpMenu);
     GLOAM_REGISTER_COMPONENT(VictoryMenu);
+    GLOAM_REGISTER_ASSET(DamageScreenPulseCss);
+    GLOAM_REGISTER_COMPONENT(InGameHeaderUX);
+    GLOAM_REGISTER_COMPONENT(PulsatingEffect);
+    GLOAM_REGISTER_COMPONENT(RegionIndicatorUX);
+    GLOAM_REGISTER_COMPONENT(ScreenPulseUX);
 }
 
 }  // namespace gloam

@@ -19,7 +19,7 @@ using RewardLoopTest = PlayFixture;
 // the first wave encounter's orb is taken and its card chosen on the choice screen before the second encounter,
 // and the HUD's bars show the hero.
 TEST_F(RewardLoopTest, TheLastLevelsPickupsAreCollectedTheWavesOrbGivesACardAndTheHudBarsFollowTheHero) {
-    Boot(LevelOptions(kLevel1 + 2, 7));
+    Boot(LevelOptions(kLevel1 + 2, 8));
     auto* bars = engine::FindObjectOfType<InjectCharacterBars>();
     ASSERT_NE(bars, nullptr) << "the HUD carries the hero's bars";
     auto* hitPoints = dynamic_cast<AnimatedProgressBar*>(bars->hpBar.type());

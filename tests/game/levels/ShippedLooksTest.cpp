@@ -100,7 +100,7 @@ TEST_F(ShippedLooksTest, TheCrabsOfTheFirstDemoLevelsWaveAreDrawnTintedWhenHitAn
     std::vector<gloam::CrabCharacter*> placed = engine::FindObjectsOfType<gloam::CrabCharacter>();
     auto* waves = Named("Waves1")->GetComponent<gloam::WaveSpawn>();
     Hero().GetComponent<engine::NavMeshAgent>()->Warp(Named("Waves1")->transform().position());
-    StepSeconds(2.0f);
+    StepSeconds(7.0f);  // the encounter's battle-zone banner holds the level for five seconds first
     ASSERT_GT(waves->TotalEnemiesSpawnedCount(), 0);
 
     std::vector<gloam::CrabCharacter*> spawned;

@@ -70,7 +70,10 @@ TEST_F(HudContentTest, TheHudShowsItsPiecesAndOpensItsSettingsScreenOverTheDimme
     EXPECT_NE(dump.find("  CharacterInfoPanel rect (40, 880, 420, 160) alpha 1.00 [VerticalLayoutGroup]"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("Coins rect (40, 970, 420, 70) alpha 1.00 text \"<sprite=0> 0\" [Text]"), std::string::npos)
+    EXPECT_NE(dump.find("Coins rect (40, 970, 420, 70) alpha 1.00 [CoinCounter ShinyElement]"), std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("Icon rect (40, 970, 70, 70) alpha 1.00 text \"<sprite=0>\" [Text]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Amount rect (120, 970, 340, 70) alpha 1.00 text \"0\" [MultiText Text]"), std::string::npos)
         << dump;
     EXPECT_EQ(dump.find("SettingsScreen"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("ControlsReminder"), std::string::npos) << dump;  // MOBILE: removed
