@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/EventManager.h"
+#include "game/progression/PlayerState.h"
 
 namespace {
 
@@ -93,5 +97,26 @@ void BM_HudWholeFrameUnchanged(benchmark::State& state) {
     for (auto _ : state) app.Tick();
 }
 BENCHMARK(BM_HudWholeFrameUnchanged);
+
+// The 200 elements beside the game's own HUD (counters, bars, encounter bar, quest panel, buff strip, screen
+// pulse, header, banner) over the shipped hero at full health: whole frames with nothing changing rebuild no
+// mesh.
+void BM_HudWithGamePiecesWholeFrameUnchanged(benchmark::State& state) {
+    engine::ApplicationOptions options;
+    options.contentPath = GLOAM_SOURCE_DIR "/content";
+    engine::Application app(options);
+    engine::GameObject::Create("EventManager").AddComponent<gloam::EventManager>();
+    engine::GameObject::Create("PlayerState").AddComponent<gloam::PlayerState>();
+    auto& assets = app.GetService<engine::AssetDatabase>();
+    engine::Instantiate(assets.LoadPrefab("prefabs/Hero"));
+    engine::Instantiate(assets.LoadPrefab("prefabs/ui/HUDCanvas"));
+    Hud hud(app);
+    for (int i = 0; i < 120; ++i) app.Tick();
+    std::uint64_t before = hud.canvases.meshRebuilds();
+    for (auto _ : state) app.Tick();
+    state.counters["rebuilds_per_frame"] =
+        benchmark::Counter(static_cast<double>(hud.canvases.meshRebuilds() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HudWithGamePiecesWholeFrameUnchanged);
 
 }  // namespace

@@ -132,6 +132,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownOption", "--bogus", 109, "The following argument was not expected: --bogus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first demo level played for 27 seconds: the encounter's banner has come and gone, and the HUD shows the
+// counters, the hero's bars and buff strip, the quest, the encounter bar with its count over the lowered
+// header, the screen pulse's vignette and the checkpoint's marker.
+TEST_F(GloamreachCommandTest, APlayedLevelsHudShowsEveryPiece) {
+    Outcome run = Gloamreach("--scene 3 --autopilot --seconds 27 --dump-ui");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* piece :
+         {"Coins rect (40, 970, 520, 70) alpha 1.00 [CoinCounter ShinyElement]",
+          "Keys rect (40, 892, 520, 70) alpha 1.00 [KeysCounter ShinyElement]",
+          "BuffStrip rect (40, 670, 420, 80) alpha 1.00 [HorizontalLayoutGroup PlayerCharacterBuffDisplay]",
+          "QuestPanel rect (40, 490, 420, 150) alpha 1.00 [Image Animator QuestUI]",
+          "White rect (50, 582, 400, 50) alpha 1.00 text \"Coins Collected\" [Text]",
+          "LevelHeader rect (700, 840, 520, 70) alpha 1.00 [SkewedImage RectTransformTween InGameHeaderUX]",
+          "Title rect (700, 840, 520, 70) alpha 0.00 text \"GLOAMREACH\"",
+          "HitPointBar rect (610, 952, 700, 48) alpha 1.00",
+          "Count rect (610, 952, 700, 48) alpha 1.00 text \"3/3\" [Text SingleText]",
+          "White rect (710, 1000, 500, 50) alpha 1.00 text \"BATTLE\" [Text]",
+          "ScreenPulse rect (0, 0, 1920, 1080) alpha 1.00 [Image PulsatingEffect ScreenPulseUX]",
+          "canvas Checkpoint1Marker"}) {
+        EXPECT_THAT(run.output, HasSubstr(piece));
+    }
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("BattleZonePC rect"))) << "the banner closed itself";
+}
+
 TEST_F(GloamreachCommandTest, AnErrorLoggedInARunFailsItUnlessKeepGoing) {
     Write("content/scenes/index.json", R"({"scenes": ["Boot"]})");
     Write("content/scenes/Boot.json", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})");
