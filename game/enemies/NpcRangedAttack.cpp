@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Instantiate.h"
 #include "engine/assets/Reflection.h"
 #include "game/combat/Bullet.h"
 #include "game/enemies/NpcCharacter.h"
@@ -27,13 +26,7 @@ engine::Transform& NpcRangedAttack::FireTransform() {
 Bullet& NpcRangedAttack::SpawnBullet(engine::Vector3 position) {
     engine::GameObject* prefab = primaryProjectilePrefab.Get();
     if (prefab == nullptr) throw std::invalid_argument(gameObject().name + " has no projectile template");
-    ObjectPooler* pooler = ObjectPooler::SharedInstance().Get();
-    engine::GameObject* copy = pooler != nullptr ? pooler->GetPooledObject(*prefab) : nullptr;
-    if (copy == nullptr) {
-        copy = &engine::Instantiate(*prefab);
-        copy->SetActive(false);
-        engine::Object::Destroy(copy, kUnpooledBulletLifetime);
-    }
+    engine::GameObject* copy = &ObjectPooler::PooledOrTemporary(*prefab, kUnpooledBulletLifetime);
     copy->transform().SetPositionAndRotation(position, engine::Quaternion::identity());
     auto* bullet = copy->GetComponent<Bullet>();
     if (bullet == nullptr) throw std::invalid_argument("Missing Bullet script on projectile prefab " + copy->name);

@@ -98,6 +98,15 @@ std::optional<std::vector<engine::GameObject*>> ObjectPooler::GetPooledObjects(c
     return found;
 }
 
+engine::GameObject& ObjectPooler::PooledOrTemporary(const engine::GameObject& objectToPool, float lifetime) {
+    ObjectPooler* pooler = SharedInstance().Get();
+    if (engine::GameObject* pooled = pooler != nullptr ? pooler->GetPooledObject(objectToPool) : nullptr) return *pooled;
+    engine::GameObject& copy = engine::Instantiate(objectToPool);
+    copy.SetActive(false);
+    engine::Object::Destroy(&copy, lifetime);
+    return copy;
+}
+
 engine::GameObject& ObjectPooler::GetCollectablePrefab(CollectableType type) {
     SetUp();
     auto it = collectablePrefabs_.find(type);

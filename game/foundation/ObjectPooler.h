@@ -39,6 +39,9 @@ public:
     // (the pool is then unchanged). The copies stay free until the caller activates them.
     std::optional<std::vector<engine::GameObject*>> GetPooledObjects(const engine::GameObject& objectToPool,
                                                                      int amount);
+    // A free copy from the shared pool, or without a pool (or room in it) a new inactive copy destroyed after
+    // `lifetime` seconds: shots that only deactivate themselves never pile up either way.
+    static engine::GameObject& PooledOrTemporary(const engine::GameObject& objectToPool, float lifetime);
     // std::out_of_range when no template is listed for the kind.
     engine::GameObject& GetCollectablePrefab(CollectableType type);
 

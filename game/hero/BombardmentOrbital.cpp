@@ -1,6 +1,5 @@
 #include "game/hero/BombardmentOrbital.h"
 
-#include "engine/assets/Instantiate.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Random.h"
 #include "engine/routines/Waits.h"
@@ -72,13 +71,7 @@ void BombardmentOrbital::FireAt(engine::Vector3 position) {
 ParabolicProjectile* BombardmentOrbital::SpawnProjectile(engine::Vector3 position) {
     engine::GameObject* prefab = projectilePrefab.Get();
     if (prefab == nullptr) return nullptr;
-    ObjectPooler* pooler = ObjectPooler::SharedInstance().Get();
-    engine::GameObject* copy = pooler != nullptr ? pooler->GetPooledObject(*prefab) : nullptr;
-    if (copy == nullptr) {
-        copy = &engine::Instantiate(*prefab);
-        copy->SetActive(false);
-        engine::Object::Destroy(copy, kUnpooledShotLifetime);
-    }
+    engine::GameObject* copy = &ObjectPooler::PooledOrTemporary(*prefab, kUnpooledShotLifetime);
     copy->transform().SetPositionAndRotation(position, engine::Quaternion::identity());
     auto* shot = copy->GetComponent<ParabolicProjectile>();
     if (shot == nullptr) throw std::invalid_argument(copy->DebugName() + " is a bombardment shot without a lobbed projectile");

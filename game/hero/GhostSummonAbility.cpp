@@ -24,9 +24,15 @@ namespace {
 // A ghost is gone from the fight at once and from the scene a little later.
 constexpr float kDestroyDelay = 5.0f;
 
-std::vector<engine::GameObject*> Candidates() {
-    std::vector<engine::GameObject*> found = engine::GameObject::FindGameObjectsWithTag("Enemy");
-    for (engine::GameObject* boss : engine::GameObject::FindGameObjectsWithTag("Boss")) found.push_back(boss);
+// The enemies, then the bosses, that a ghost could shoot.
+std::vector<Character*> Candidates() {
+    std::vector<Character*> found;
+    for (std::string_view tag : {"Enemy", "Boss"}) {
+        for (engine::GameObject* candidate : engine::GameObject::FindGameObjectsWithTag(tag)) {
+            auto* enemy = candidate->GetComponent<Character>();
+            if (enemy != nullptr && candidate->GetComponent<IEnemy>() != nullptr) found.push_back(enemy);
+        }
+    }
     return found;
 }
 
@@ -108,6 +114,7 @@ std::optional<engine::Vector3> GhostSummonAbility::FindSpawnPoint() {
     PlayerCharacter* hero = Summoner.Get();
     if (hero == nullptr) return std::nullopt;
     const engine::Vector3 from = hero->transform().position();
+    const std::vector<Character*> candidates = Candidates();
     std::optional<engine::Vector3> best;
     int bestCount = 0;
     for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
@@ -116,7 +123,7 @@ std::optional<engine::Vector3> GhostSummonAbility::FindSpawnPoint() {
         const engine::Vector3 offset = engine::Quaternion::AngleAxis(angle, engine::Vector3::up()) * (engine::Vector3::forward() * distance);
         engine::NavMeshHit hit;
         if (!engine::NavMesh::SamplePosition(from + offset, hit, _maxDist, engine::NavMesh::AllAreas)) continue;
-        const int seen = CandidatesInSight(hit.position);
+        const int seen = CandidatesInSight(hit.position, candidates);
         if (seen > bestCount) {
             bestCount = seen;
             best = hit.position;
@@ -133,7 +140,7 @@ std::optional<engine::Vector3> GhostSummonAbility::FindSpawnPoint() {
     return std::nullopt;
 }
 
-int GhostSummonAbility::CandidatesInSight(engine::Vector3 point) const {
+int GhostSummonAbility::CandidatesInSight(engine::Vector3 point, const std::vector<Character*>& candidates) const {
     PlayerCharacter* hero = Summoner.Get();
     TargetingModuleBase* module = hero != nullptr ? hero->ActiveTargetingModule() : nullptr;
     if (hero == nullptr) return 0;
@@ -141,15 +148,13 @@ int GhostSummonAbility::CandidatesInSight(engine::Vector3 point) const {
     const int mask = module != nullptr ? module->lineOfSightLayerMask : engine::Physics::DefaultRaycastLayers;
     const engine::Vector3 eye = point + engine::Vector3::up() * (hero->AgentHeight() / 2.0f);
     int seen = 0;
-    for (engine::GameObject* candidate : Candidates()) {
-        auto* enemy = candidate->GetComponent<Character>();
-        if (enemy == nullptr || candidate->GetComponent<IEnemy>() == nullptr) continue;
-        const engine::Vector3 middle = candidate->transform().position() + engine::Vector3::up() * (enemy->AgentHeight() / 2.0f);
+    for (Character* enemy : candidates) {
+        const engine::Vector3 middle = enemy->transform().position() + engine::Vector3::up() * (enemy->AgentHeight() / 2.0f);
         const float distance = engine::Vector3::Distance(point, middle);
         if (distance > hero->MaxRange()) continue;
         engine::RaycastHit hit;
         if (!engine::Physics::SphereCast(eye, thickness, (middle - eye).normalized(), hit, distance + 1.0f, mask)) continue;
-        if (engine::Collider* collider = hit.collider.Get(); collider != nullptr && BelongsTo(collider->gameObject(), *candidate)) ++seen;
+        if (engine::Collider* collider = hit.collider.Get(); collider != nullptr && BelongsTo(collider->gameObject(), enemy->gameObject())) ++seen;
     }
     return seen;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,7 @@
 
 namespace gloam {
 
+class Character;
 class CoroutineRunner;
 class PlayerCharacter;
 
@@ -58,7 +60,7 @@ private:
     void OnEvent(const EventParam& param);
     static engine::Routine RemoveAfter(engine::Ref<engine::GameObject> ghost, float duration);
     static void ChangeGhostCount(int delta);
-    int CandidatesInSight(engine::Vector3 point) const;
+    int CandidatesInSight(engine::Vector3 point, const std::vector<Character*>& candidates) const;
 
     bool listening_ = false;
     static inline int ghostCount_ = 0;

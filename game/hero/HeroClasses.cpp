@@ -1,6 +1,7 @@
 #include "game/hero/HeroClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/hero/DisarmAmuletInActsHack.h"
 #include "game/hero/DodgeRollAbility.h"
 #include "game/hero/HeroAttackDamageStat.h"
 #include "game/hero/HeroDamageBaseValue.h"
@@ -131,6 +132,7 @@ void RegisterHeroClasses() {
     GLOAM_REGISTER_COMPONENT(StormOrbital);
     GLOAM_REGISTER_RECORD(GhostSummonLevel);
     GLOAM_REGISTER_COMPONENT(AbilityShowcase);
+    GLOAM_REGISTER_COMPONENT(DisarmAmuletInActsHack);
 }
 
 }  // namespace gloam

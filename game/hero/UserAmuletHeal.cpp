@@ -51,7 +51,7 @@ void UserAmuletHeal::Deactivate() {
 
 bool UserAmuletHeal::HasResources() {
     PlayerCharacter* hero = Character();
-    return UserAttack::HasResources() && hero != nullptr && hero->hitPoints.currentValue() < hero->hitPoints.maxValue();
+    return !disarmed && UserAttack::HasResources() && hero != nullptr && hero->hitPoints.currentValue() < hero->hitPoints.maxValue();
 }
 
 void UserAmuletHeal::PostAttack() {

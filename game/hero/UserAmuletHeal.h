@@ -14,11 +14,13 @@ public:
     bool percentageHeal = false;
     float healPerTick = 10.0f;
     float staminaPerTick = 1.0f;
+    // Set for the rest of the scene in an act that does without the heal.
+    bool disarmed = false;
 
     void PreAttack(AttackTargetingData data) override;
     void MidAttack() override;
     void PostAttack() override;
-    // Also needs the hero to be hurt.
+    // Also needs the hero to be hurt, and the heal not to be disarmed.
     bool HasResources() override;
     bool abilityOn() const { return _abilityOn; }
 
