@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Application.h"
+#include "bench/support/SavedApplication.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/AudioClipPlayer.h"
 #include "game/foundation/AudioSettings.h"
@@ -14,7 +14,9 @@ constexpr int kHitsPerFrame = 20;
 // A burst of identical hits each frame (bullets landing at once): three start, the rest are dropped, and
 // every source comes back to the pool a few frames later.
 void BM_BurstOfHitSoundsPerFrame(benchmark::State& state) {
-    engine::Application app;
+    // The sound switches read their settings file: a save directory of its own keeps that quiet.
+    bench::SavedApplication saved;
+    engine::Application& app = *saved.app;
     engine::GameObject& audio = engine::GameObject::Create("Audio");
     audio.AddComponent<gloam::AudioSettings>();
     auto& player = audio.AddComponent<gloam::AudioClipPlayer>();

@@ -55,15 +55,20 @@ struct HeroField : bench::HeroArena {
         NoCriticalRolls(*sword);
     }
 
-    // Heals every 64 frames, and counts the hits taken, to show both sides do the same work.
-    void Frame() {
+    // Every 64 swings, outside the timing: heals and counts the hits taken (to show both sides do the same
+    // work), and lets the game run a frame, so what the swings leave behind (tints, texts, routines) ends as it
+    // would in play instead of piling up and slowing every later iteration.
+    void Frame(benchmark::State& state) {
         if ((++frames & 63) != 0) return;
+        state.PauseTiming();
+        Ticks(1);
         for (std::size_t i = 0; i < enemies.size(); ++i) {
             gloam::TrainingDummyCharacter* enemy = enemies[i];
             hitsTaken += static_cast<long>(std::lround((kToughness - enemy->hitPoints.currentValue()) / 10.0f));
             enemy->hitPoints.SetCurrentValue(kToughness);
             enemy->transform().SetPosition(places[i]);
         }
+        state.ResumeTiming();
     }
     void Report(benchmark::State& state) const {
         state.counters["hits/frame"] = static_cast<double>(hitsTaken) / static_cast<double>(frames & ~63L);
@@ -81,7 +86,7 @@ void BM_HeroFrame(benchmark::State& state) {
         field.module->UpdateClosestEnemy();
         field.sword->PerformAttack(false, false);
         benchmark::DoNotOptimize(field.module->CurrentFocus());
-        field.Frame();
+        field.Frame(state);
     }
     field.Report(state);
 }
@@ -124,7 +129,7 @@ void BM_DirectQueries(benchmark::State& state) {
     std::array<engine::Ref<engine::Collider>, 64> buffer;
     for (auto _ : state) {
         DirectQueries(field, buffer, false);
-        field.Frame();
+        field.Frame(state);
     }
 }
 BENCHMARK(BM_DirectQueries);
@@ -135,7 +140,7 @@ void BM_DirectQueriesAndHits(benchmark::State& state) {
     std::array<engine::Ref<engine::Collider>, 64> buffer;
     for (auto _ : state) {
         DirectQueries(field, buffer, true);
-        field.Frame();
+        field.Frame(state);
     }
     field.Report(state);
 }

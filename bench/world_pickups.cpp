@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/support/JsonLevel.h"
 #include "engine/core/ObjectQueries.h"
@@ -38,14 +40,28 @@ nlohmann::json LevelDocument(int pickups, bool inRange) {
     return {{"objects", objects}};
 }
 
-// A frame with n pickups being pulled toward the hero (slowly, so none arrives while measured).
+// A frame with n pickups being pulled toward the hero. However slow the pull, a long run would bring them all
+// in, so every 256 frames, outside the timing, each is put back where it lay.
 void BM_PickupsUnderTheMagnet(benchmark::State& state) {
     bench::JsonLevel level(LevelDocument(static_cast<int>(state.range(0)), true));
-    for (auto _ : state) level.app->Tick();
-    state.counters["pulled"] = static_cast<double>(engine::FindObjectsOfType<gloam::CollectableMagnet>().size());
+    std::vector<std::pair<gloam::CollectableMagnet*, engine::Vector3>> pickups;
+    for (gloam::CollectableMagnet* pickup : engine::FindObjectsOfType<gloam::CollectableMagnet>()) {
+        pickups.emplace_back(pickup, pickup->transform().position());
+    }
+    long frames = 0;
+    for (auto _ : state) {
+        level.app->Tick();
+        if ((++frames & 255) != 0) continue;
+        state.PauseTiming();
+        for (auto& [pickup, place] : pickups) pickup->transform().SetPosition(place);
+        state.ResumeTiming();
+    }
+    long pulled = 0;
+    for (auto& [pickup, place] : pickups) pulled += pickup->pulled() ? 1 : 0;
+    state.counters["pulled"] = static_cast<double>(pulled);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PickupsUnderTheMagnet)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickupsUnderTheMagnet)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the pickups lying out of the hero's reach: the cost of the level around them.
 void BM_PickupsLyingOutOfReach(benchmark::State& state) {
@@ -53,6 +69,6 @@ void BM_PickupsLyingOutOfReach(benchmark::State& state) {
     for (auto _ : state) level.app->Tick();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PickupsLyingOutOfReach)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickupsLyingOutOfReach)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
