@@ -15,7 +15,7 @@ build: configure
 
 # Without ARGS: with a display a person plays the demo act's first level in a window; without one the autopilot
 # plays the first act from its first level. ARGS, when given, are passed as they are.
-RUN_ARGS := $(if $(ARGS),$(ARGS),$(if $(DISPLAY)$(WAYLAND_DISPLAY),--scene 3,--scene 3 --autopilot))
+RUN_ARGS := $(if $(ARGS),$(ARGS),$(if $(DISPLAY)$(WAYLAND_DISPLAY),,--autopilot))
 
 run: build
 	./build/dev/app/gloamreach $(RUN_ARGS)

@@ -145,6 +145,16 @@ void Autopilot::Act() {
         sight_.Refresh();
     }
     const AutopilotSight& sight = sight_;
+    if (sight.screenKind != lastScreen_) {
+        lastScreen_ = sight.screenKind;
+        if (onScreen) onScreen(lastScreen_);
+    }
+    // A player who gave up puts the controller down.
+    if (gaveUp_ && !sight.heroPresent) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
+    }
+    if (sight.screenOpen && FollowMenu(sight)) return;
     if (sight.touchPlay ? sight.screenOpen : static_cast<bool>(sight.focused)) {
         if (sight.touchPlay) {
             TouchScreen(sight);
@@ -154,6 +164,14 @@ void Autopilot::Act() {
         return;
     }
     onScreen_ = false;
+    if (!sight.heroPresent && !sight.screenOpen) {
+        PressAnyButton(sight);
+        return;
+    }
+    if (sight.levelActive) {
+        actChosen_ = false;
+        countedActCompleted_ = false;
+    }
     if (!sight.heroPresent || !sight.heroAlive || !sight.levelActive) {
         Drive(sight, Vector3::zero(), Button::None);
         return;
@@ -192,6 +210,85 @@ void Autopilot::UseScreen(const AutopilotSight& sight) {
         movesLeft_ = random_.Range(3);
     } else {
         screenStep_ = ScreenStep::Down;
+    }
+    pressIn_ = 1.0f;
+    Drive(sight, Vector3::zero(), Button::Submit);
+}
+
+std::string Autopilot::Wanted(const AutopilotSight& sight) {
+    const std::string& kind = sight.screenKind;
+    if (kind == "MainMenuScreen") return actChosen_ ? "Play" : "SelectMode";
+    if (kind == "SelectModeScreen") return actChosen_ ? "Back" : "Adventure";
+    if (kind == "SelectActScreen") return actChosen_ ? "Normal" : NextActPanel(sight);
+    if (kind == "GameOverMenu") return options_.passive && continued_ ? "GiveUp" : "Continue";
+    if (kind == "GameInProgressScreen") return "Continue";
+    if (kind == "ActCompletedScreen") {
+        if (!countedActCompleted_) ++actsCompleted_;
+        countedActCompleted_ = true;
+        return "Continue";
+    }
+    return {};
+}
+
+// The acts open one after another: the next to play is the one after as many open panels as acts completed.
+std::string Autopilot::NextActPanel(const AutopilotSight& sight) const {
+    std::vector<const AutopilotSight::Choice*> open;
+    for (const auto& choice : sight.choices) {
+        if (choice.name.rfind("Act ", 0) == 0 && !choice.locked) open.push_back(&choice);
+    }
+    if (open.empty()) return {};
+    std::stable_sort(open.begin(), open.end(), [](const auto* a, const auto* b) { return a->at.x < b->at.x; });
+    return open[static_cast<std::size_t>(std::min<int>(actsCompleted_, static_cast<int>(open.size()) - 1))]->name;
+}
+
+bool Autopilot::FollowMenu(const AutopilotSight& sight) {
+    std::string want = Wanted(sight);
+    if (want.empty()) return false;
+    if (FinishGesture()) return true;
+    Lift();
+    pressIn_ -= engine::Time::unscaledDeltaTime();
+    auto found = std::find_if(sight.choices.begin(), sight.choices.end(), [&](const auto& c) { return c.name == want; });
+    if (pressIn_ > 0.0f || found == sight.choices.end()) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return true;
+    }
+    pressIn_ = kScreenPressSeconds;
+    PressChoice(sight, *found, want);
+    return true;
+}
+
+// By touch the button is tapped; otherwise the focus is moved toward it and it is submitted.
+void Autopilot::PressChoice(const AutopilotSight& sight, const AutopilotSight::Choice& choice, const std::string& want) {
+    bool pressing = sight.touchPlay || sight.focused.Get() == choice.object.Get();
+    if (pressing) {
+        if (want.rfind("Act ", 0) == 0) actChosen_ = true;
+        if (sight.screenKind == "GameOverMenu") (want == "GiveUp" ? gaveUp_ : continued_) = true;
+        // A pressed button takes a moment to act; a second press would act twice.
+        pressIn_ = 1.0f;
+    }
+    if (sight.touchPlay) {
+        Tap(choice.at);
+        return;
+    }
+    if (pressing) {
+        Drive(sight, Vector3::zero(), Button::Submit);
+        return;
+    }
+    if (!sight.focused) {
+        Drive(sight, Vector3::zero(), Button::Down);
+        return;
+    }
+    Vector2 to = choice.at - sight.focusedAt;
+    Button move = std::abs(to.x) > std::abs(to.y) ? (to.x > 0 ? Button::Right : Button::Left)
+                                                  : (to.y > 0 ? Button::Up : Button::Down);
+    Drive(sight, Vector3::zero(), move);
+}
+
+void Autopilot::PressAnyButton(const AutopilotSight& sight) {
+    pressIn_ -= engine::Time::unscaledDeltaTime();
+    if (pressIn_ > 0.0f || held_ == Button::Submit) {
+        Drive(sight, Vector3::zero(), Button::None);
+        return;
     }
     pressIn_ = 1.0f;
     Drive(sight, Vector3::zero(), Button::Submit);
@@ -508,10 +605,13 @@ void Autopilot::DriveGamepad(Vector2 stick, Button button) {
     };
     // A press lasts one update and the release comes with the next one; the gun is held while it fires.
     if (button == Button::Ranged && held_ == Button::Ranged) return;
-    if (held_ == Button::Right || held_ == Button::Down) gamepad_->SetDpad(Vector2(0.0f, 0.0f));
+    const bool dpad = held_ == Button::Right || held_ == Button::Down || held_ == Button::Left || held_ == Button::Up;
+    if (dpad) gamepad_->SetDpad(Vector2(0.0f, 0.0f));
     if (const char* name = control(held_)) gamepad_->Release(name);
     if (button == Button::Right) gamepad_->SetDpad(Vector2(1.0f, 0.0f));
     if (button == Button::Down) gamepad_->SetDpad(Vector2(0.0f, -1.0f));
+    if (button == Button::Left) gamepad_->SetDpad(Vector2(-1.0f, 0.0f));
+    if (button == Button::Up) gamepad_->SetDpad(Vector2(0.0f, 1.0f));
     if (const char* name = control(button)) gamepad_->Press(name);
     held_ = button;
 }
@@ -540,6 +640,8 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
         if (which == Button::Submit) keyboard_->Release("enter");
         if (which == Button::Right) keyboard_->Release("rightArrow");
         if (which == Button::Down) keyboard_->Release("downArrow");
+        if (which == Button::Left) keyboard_->Release("leftArrow");
+        if (which == Button::Up) keyboard_->Release("upArrow");
     };
     auto press = [&](Button which) {
         if (which == Button::Melee) mouse_->Press("leftButton");
@@ -548,6 +650,8 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
         if (which == Button::Submit) keyboard_->Press("enter");
         if (which == Button::Right) keyboard_->Press("rightArrow");
         if (which == Button::Down) keyboard_->Press("downArrow");
+        if (which == Button::Left) keyboard_->Press("leftArrow");
+        if (which == Button::Up) keyboard_->Press("upArrow");
     };
     if (button == Button::Ranged && held_ == Button::Ranged) return;
     release(held_);

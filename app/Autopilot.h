@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "AutopilotSight.h"
@@ -39,6 +41,10 @@ public:
     // Acts at the start of every input update, before the queued device events are applied. Uses the
     // system's first device of each kind it needs, adding one where there is none.
     Autopilot(engine::InputSystem& input, Options options);
+    // Told each time the open screen changes kind (empty when none).
+    std::function<void(const std::string&)> onScreen;
+    // The passive run took Give up on the game-over screen.
+    bool gaveUp() const { return gaveUp_; }
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -69,6 +75,13 @@ private:
     void Act();
     void Play(const AutopilotSight& sight);
     void UseScreen(const AutopilotSight& sight);
+    // The menus and end screens, where the bot goes for one named button; false on any other screen.
+    bool FollowMenu(const AutopilotSight& sight);
+    std::string Wanted(const AutopilotSight& sight);
+    std::string NextActPanel(const AutopilotSight& sight) const;
+    void PressChoice(const AutopilotSight& sight, const AutopilotSight::Choice& choice, const std::string& want);
+    // The title's "press any button", now and then while nothing else is on the screen.
+    void PressAnyButton(const AutopilotSight& sight);
     void TouchScreen(const AutopilotSight& sight);
     Objective Choose(const AutopilotSight& sight) const;
     void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
@@ -89,7 +102,7 @@ private:
     engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
-    enum class Button { None, Melee, Ranged, Dodge, Submit, Right, Down };
+    enum class Button { None, Melee, Ranged, Dodge, Submit, Right, Down, Left, Up };
     void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     void DriveGamepad(engine::Vector2 stick, Button button);
     void DriveKeyboard(engine::Vector2 stick, Button button);
@@ -150,6 +163,14 @@ private:
     // What the devices hold now, so an unchanged control is not set again.
     engine::Vector2 stick_;
     engine::Vector2 pointer_;
+    // The run through the menus: whether this visit picked its act, how many acts it completed, whether the
+    // act-completed screen of this visit was counted, and the passive run's Continue and Give up.
+    bool actChosen_ = false;
+    int actsCompleted_ = 0;
+    bool countedActCompleted_ = false;
+    bool continued_ = false;
+    bool gaveUp_ = false;
+    std::string lastScreen_;
     Button held_ = Button::None;
 };
 

@@ -25,6 +25,9 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/WaveSpawn.h"
 #include "game/ui/UIFlow.h"
+#include "game/foundation/ShortTypeName.h"
+#include "game/ui/LevelHUDController.h"
+#include "game/ui/UIButton.h"
 #include "game/world/Collectable.h"
 #include "game/world/OrbBase.h"
 
@@ -168,17 +171,35 @@ void AutopilotSight::SeeLevel() {
 void AutopilotSight::SeeScreens() {
     focused = nullptr;
     buttons.clear();
+    choices.clear();
+    screenKind.clear();
     UIFlow* flow = UIFlow::Instance().Get();
     screenOpen = flow != nullptr && flow->activeScreen() != nullptr;
-    if (!screenOpen) return;
+    if (!screenOpen) {
+        SeeVictory();
+        return;
+    }
     engine::GameObject* selected = engine::EventSystem::Current().currentSelectedGameObject();
     if (selected != nullptr && selected->activeInHierarchy()) focused = selected;
     auto* screen = dynamic_cast<engine::Component*>(flow->activeScreen());
-    if (!touchPlay || screen == nullptr) return;
+    if (screen == nullptr) return;
+    screenKind = ShortTypeName(typeid(*screen));
     for (engine::Button* button : screen->gameObject().GetComponentsInChildren<engine::Button>()) {
         auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
-        if (rect != nullptr && button->IsInteractable()) buttons.push_back(rect->LocalToScreen(rect->rect().center()));
+        if (rect == nullptr || !button->IsInteractable()) continue;
+        engine::Vector2 at = rect->LocalToScreen(rect->rect().center());
+        auto* look = dynamic_cast<UIButton*>(button);
+        choices.push_back({&button->gameObject(), button->gameObject().name, at, look != nullptr && look->locked});
+        if (&button->gameObject() == focused.Get()) focusedAt = at;
+        if (touchPlay) buttons.push_back(at);
     }
+}
+
+// The victory screen shows by itself over the level, outside the navigation stack.
+void AutopilotSight::SeeVictory() {
+    LevelHUDController* hud = LevelHUDController::Instance().Get();
+    auto* victory = hud != nullptr ? dynamic_cast<engine::Component*>(hud->VictoryScreen()) : nullptr;
+    if (victory != nullptr && victory->gameObject().activeInHierarchy()) screenKind = "VictoryMenu";
 }
 
 // Where the joystick shows on the screen, as the finger finds it.

@@ -62,6 +62,17 @@ struct AutopilotSight {
     engine::Vector2 stickCentre;
     float stickRadius = 0.0f;
     std::vector<engine::Vector2> buttons;
+    // The open screen's kind (its class; "VictoryMenu" for the victory screen, which opens outside the stack),
+    // and its buttons as a player reads them: name, place on the screen, whether they show locked.
+    struct Choice {
+        engine::Ref<engine::GameObject> object;
+        std::string name;
+        engine::Vector2 at;
+        bool locked = false;
+    };
+    std::string screenKind;
+    std::vector<Choice> choices;
+    engine::Vector2 focusedAt;
     std::vector<Thing> things;
 
     // Whether a finger put down at `at` now lands on the joystick, not on a screen still fading away above it.
@@ -83,6 +94,7 @@ private:
     void SeeHero();
     void SeeLevel();
     void SeeScreens();
+    void SeeVictory();
     void SeeJoystick();
     static bool StillThere(const Thing& thing);
 

@@ -105,6 +105,8 @@ std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::os
         report_ = std::make_unique<RunReport>(out);
         Autopilot::Options bot{.seed = options.seed, .device = options.autopilotDevice, .passive = options.passive};
         autopilot_ = std::make_unique<Autopilot>(input, bot);
+        fromBoot_ = options.scene < 0;
+        autopilot_->onScreen = [report = report_.get()](const std::string& kind) { report->Screen(kind); };
     }
     return std::nullopt;
 }
@@ -112,21 +114,23 @@ std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::os
 bool PlaySession::Over() const {
     if (!report_) return false;
     const double now = engine::Time::timeAsDouble();
-    if (report_->actCompleted() && now - report_->lastChange() >= kAfterActSeconds) return true;
+    if (Won() && now - report_->lastChange() >= kAfterActSeconds) return true;
     if (report_->failedLast() && now - report_->lastChange() >= kAfterFailureSeconds) return true;
     return Stuck();
 }
 
 bool PlaySession::Stuck() const {
-    return report_ && !report_->actCompleted() && engine::Time::timeAsDouble() - report_->lastProgress() >= kStuckSeconds;
+    return report_ && !Won() && engine::Time::timeAsDouble() - report_->lastProgress() >= kStuckSeconds;
 }
+
+bool PlaySession::Won() const { return fromBoot_ ? report_->victory() : report_->actCompleted(); }
 
 std::optional<int> PlaySession::Finish(const HeadlessRunOptions& options, std::ostream& out) {
     if (!report_) return std::nullopt;
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
     out << fmt::format("levels cleared: {}\nlevels failed: {}\nenemies killed: {}\nreal seconds: {:.3f}\n",
                        report_->levelsCleared(), report_->levelsFailed(), report_->enemiesKilled(), real);
-    if (options.limited || report_->actCompleted()) return std::nullopt;
+    if (options.limited || Won()) return std::nullopt;
     if (Stuck()) {
         const engine::Scene& scene = engine::Application::Current().sceneManager().GetActiveScene();
         out << fmt::format("stuck in {} (build index {}): nothing went forward for {:.0f} game seconds since {} at {:.2f}\n",
@@ -134,7 +138,7 @@ std::optional<int> PlaySession::Finish(const HeadlessRunOptions& options, std::o
                            report_->lastProgress());
         return kStuck;
     }
-    out << "the act was not completed\n";
+    out << (fromBoot_ ? "the game was not won\n" : "the act was not completed\n");
     return kActNotCompleted;
 }
 

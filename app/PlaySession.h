@@ -49,6 +49,8 @@ public:
 
 private:
     bool Stuck() const;
+    // The end the run plays for: the victory screen from the boot, the act's completion from a level.
+    bool Won() const;
     std::optional<int> HoldSaveFolder(const HeadlessRunOptions& options, std::ostream& out);
 
     std::unique_ptr<engine::SaveFolderLock> saveLock_;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<RunReport> report_;
     std::unique_ptr<Autopilot> autopilot_;
     std::chrono::steady_clock::time_point began_;
+    bool fromBoot_ = false;
 };
 
 }  // namespace gloam

@@ -40,6 +40,15 @@ void RunReport::Tell(std::string_view what) {
     Progress(what);
 }
 
+void RunReport::Screen(const std::string& kind) {
+    if (kind.empty()) return;
+    if (kind == "VictoryMenu") {
+        victory_ = true;
+        lastChange_ = engine::Time::timeAsDouble();
+    }
+    Tell("screen: " + kind);
+}
+
 void RunReport::Progress(std::string_view what) {
     lastProgress_ = engine::Time::timeAsDouble();
     lastProgressWhat_ = what;

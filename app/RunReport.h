@@ -21,6 +21,10 @@ public:
     int levelsFailed() const { return levelsFailed_; }
     int enemiesKilled() const { return enemiesKilled_; }
     bool actCompleted() const { return actCompleted_; }
+    // The victory screen showed: the last act of the game is won.
+    bool victory() const { return victory_; }
+    // The open screen changed (a kind of screen, empty when none): a line for each, and a step forward.
+    void Screen(const std::string& kind);
     // Game seconds of the last level start, completion, failure or act completion.
     double lastChange() const { return lastChange_; }
     // Whether the last of those was a failure.
@@ -41,6 +45,7 @@ private:
     int levelsFailed_ = 0;
     int enemiesKilled_ = 0;
     bool actCompleted_ = false;
+    bool victory_ = false;
     bool failedLast_ = false;
     double lastChange_ = 0.0;
     double lastProgress_ = 0.0;

@@ -1,3 +1,4 @@
+#include "engine/rendering/QualitySettings.h"
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
@@ -118,7 +119,10 @@ void ParticleSystem::Emit(float seconds) {
         random_.Seed(static_cast<std::uint32_t>(randomSeed));
         seeded_ = true;
     }
-    emitDue_ += seconds * std::max(emissionRate, 0.0f);
+    // The quality level thins every emission alike; without quality settings all of it is spawned.
+    const auto* quality = Application::Current().FindService<QualitySettings>();
+    float density = quality != nullptr ? quality->particleDensity() : 1.0f;
+    emitDue_ += seconds * std::max(emissionRate, 0.0f) * density;
     auto count = static_cast<int>(emitDue_);
     emitDue_ -= static_cast<float>(count);
     // Within the cycle, for curves over the system's duration.

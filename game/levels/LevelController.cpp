@@ -22,6 +22,7 @@
 #include "game/persistence/SaveSystem.h"
 #include "game/progression/ActManager.h"
 #include "game/ui/ILevelScreens.h"
+#include "game/ui/IQualityPresets.h"
 #include "game/ui/IScreen.h"
 
 namespace gloam {
@@ -82,6 +83,7 @@ void LevelController::Start() {
     if (successConditions.empty() && failureConditions.empty()) {
         throw std::invalid_argument("Level controller must have at least one success or fail condition!");
     }
+    if (auto* quality = engine::FindObjectOfType<IQualityPresets>()) quality->SetLevelQuality();
     StartRoutine(StartDelayRoutine());
 }
 

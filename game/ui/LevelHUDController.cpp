@@ -7,6 +7,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/routines/Waits.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/UtilityFunctions.h"
@@ -118,6 +120,23 @@ void LevelHUDController::OnStackChanged() {
         }
     }
     if (engine::CanvasGroup* group = backgroundCanvasGroup.Get()) group->blocksRaycasts = open;
+}
+
+void LevelHUDController::Update() {
+    auto* keyboard = engine::InputSystem::Current().GetDevice<engine::Keyboard>();
+    if (keyboard != nullptr && keyboard->WasPressedThisFrame(kDebugMenuKey)) ToggleDebugMenu();
+}
+
+// Shown and hidden directly: the level goes on underneath.
+void LevelHUDController::ToggleDebugMenu() {
+    IScreen* debug = debugScreen.type();
+    auto* component = dynamic_cast<engine::Component*>(debug);
+    if (component == nullptr) return;
+    if (component->gameObject().activeSelf()) {
+        debug->Hide(nullptr, nullptr);
+    } else {
+        debug->Show(nullptr, nullptr);
+    }
 }
 
 void LevelHUDController::OpenPauseScreen() {

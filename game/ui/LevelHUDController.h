@@ -49,7 +49,12 @@ public:
     IScreen* VictoryScreen() override { return victoryScreen.type(); }
     IScreen* DebugScreen() override { return debugScreen.type(); }
 
+    // The debug menu's key, in every build.
+    static constexpr const char* kDebugMenuKey = "f1";
+    void ToggleDebugMenu();
+
     void Start() override;
+    void Update() override;
 
     static void Reflect(engine::Fields<LevelHUDController>& fields);
 

@@ -2,6 +2,21 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/ui/AnimatedProgressBar.h"
+#include "game/ui/ActCompletedScreen.h"
+#include "game/ui/BTNGameDifficultyTween.h"
+#include "game/ui/BTNSelectActPanel.h"
+#include "game/ui/DebugMenu.h"
+#include "game/ui/GameInProgressScreen.h"
+#include "game/ui/MainMenuBackgroundMobile.h"
+#include "game/ui/MainMenuBackgroundPC.h"
+#include "game/ui/MainMenuScreen.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/QualitySettingsManager.h"
+#include "game/ui/SelectActScreen.h"
+#include "game/ui/SelectModeScreen.h"
+#include "game/ui/UIActStarAnimated.h"
+#include "game/ui/UIActStarsCounter.h"
+#include "game/ui/UITotalStarCounter.h"
 #include "game/ui/GameOverMenu.h"
 #include "game/ui/GiveUpMenu.h"
 #include "game/ui/VictoryMenu.h"
@@ -123,6 +138,21 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(PulsatingEffect);
     GLOAM_REGISTER_COMPONENT(RegionIndicatorUX);
     GLOAM_REGISTER_COMPONENT(ScreenPulseUX);
+    GLOAM_REGISTER_COMPONENT(ActCompletedScreen);
+    GLOAM_REGISTER_COMPONENT(BTNGameDifficultyTween);
+    GLOAM_REGISTER_COMPONENT(BTNSelectActPanel);
+    GLOAM_REGISTER_COMPONENT(DebugMenu);
+    GLOAM_REGISTER_COMPONENT(GameInProgressScreen);
+    GLOAM_REGISTER_COMPONENT(MainMenuBackgroundMobile);
+    GLOAM_REGISTER_COMPONENT(MainMenuBackgroundPC);
+    GLOAM_REGISTER_COMPONENT(MainMenuScreen);
+    GLOAM_REGISTER_COMPONENT(MenuController);
+    GLOAM_REGISTER_COMPONENT(QualitySettingsManager);
+    GLOAM_REGISTER_COMPONENT(SelectActScreen);
+    GLOAM_REGISTER_COMPONENT(SelectModeScreen);
+    GLOAM_REGISTER_COMPONENT(UIActStarAnimated);
+    GLOAM_REGISTER_COMPONENT(UIActStarsCounter);
+    GLOAM_REGISTER_COMPONENT(UITotalStarCounter);
 }
 
 }  // namespace gloam

@@ -21,9 +21,9 @@ TEST_F(SceneLoadingTest, TheBootLoadsTheMainMenuOfTheGameplayTypeAtOnceAndKeepsI
     scenes().LoadNow(0);
     EXPECT_FALSE(LevelLoader::isInMainMenu());
     StepFrames(1);
-    EXPECT_EQ(ActiveScene(), 1) << "the content plays as MOBILE";
-    EXPECT_TRUE(LevelLoader::isInMainMenuMobile());
-    EXPECT_FALSE(LevelLoader::isInMainMenuPC());
+    EXPECT_EQ(ActiveScene(), 2) << "the boot plays the demo act's PC";
+    EXPECT_FALSE(LevelLoader::isInMainMenuMobile());
+    EXPECT_TRUE(LevelLoader::isInMainMenuPC());
     EXPECT_NE(gloam::ActManager::Instance()->FindAct("DemoAct"), nullptr);
     EXPECT_FALSE(Overlay().activeSelf()) << "the overlay starts hidden";
     ASSERT_EQ(gloam::ActManager::Instance()->acts().size(), 2u) << "the menu's own act manager removed itself";
