@@ -55,7 +55,8 @@ void SeeEnemies(AutopilotSight& sight) {
     for (const char* tag : {"Enemy", "Boss"}) {
         for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
             auto* character = object->GetComponent<Character>();
-            if (character == nullptr || character->IsDead()) continue;
+            // A shielded boss cannot be hurt: the bot fights what can.
+            if (character == nullptr || character->IsDead() || character->Invulnerable) continue;
             See(sight, Kind::Enemy, *object, *character);
             sight.things.back().health = Health(*character);
             sight.things.back().heals = object->GetComponent<EnemyRangedHeal>() != nullptr;

@@ -25,6 +25,8 @@ void RegisterGameClasses() {
     engine::RegisterEngineClasses();
     // The hero's layer, which lobbed shots look up by name.
     engine::LayerMask::SetLayerName(9, "Player");
+    // The floor's layer, which the bosses' jumps probe for by name.
+    engine::LayerMask::SetLayerName(0, "Ground");
     RegisterFoundationClasses();
     RegisterCombatClasses();
     RegisterHeroClasses();

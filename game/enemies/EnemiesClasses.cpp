@@ -7,6 +7,7 @@
 #include "game/enemies/ChameleonTeleportLocator.h"
 #include "game/enemies/CrabCharacter.h"
 #include "game/enemies/EnemyAnimationEventDispatcher.h"
+#include "game/enemies/EnvironmentShield.h"
 #include "game/enemies/EnemyChargeAttack.h"
 #include "game/enemies/EnemyJumpMeleeAttack.h"
 #include "game/enemies/EnemyMeleeAttack.h"
@@ -19,9 +20,18 @@
 #include "game/enemies/GenericRangedCharacter.h"
 #include "game/enemies/GrandpaRatCharacter.h"
 #include "game/enemies/GrannyRatCharacter.h"
+#include "game/enemies/JumpController.h"
+#include "game/enemies/MakePlayerInvulnerableAfterBossKillHack.h"
 #include "game/enemies/MaskCharacter.h"
 #include "game/enemies/MummyCharacter.h"
+#include "game/enemies/OctoBossCharacter.h"
+#include "game/enemies/OctoBossMeleeAttack.h"
+#include "game/enemies/OctobossIntroCinematic.h"
+#include "game/enemies/OctobossRoar.h"
 #include "game/enemies/PirateRatCharacter.h"
+#include "game/enemies/SnakeBossAssistantCharacter.h"
+#include "game/enemies/SnakeBossCharacter.h"
+#include "game/enemies/SnakeBossRangedAttack.h"
 #include "game/enemies/SpittingFishCharacter.h"
 #include "game/enemies/TargetCharacter.h"
 #include "game/enemies/TrainingDummyArmoredCharacter.h"
@@ -29,6 +39,8 @@
 #include "game/enemies/GhostSummonCharacter.h"
 #include "game/enemies/NpcAnimationEventDispatcher.h"
 #include "game/enemies/NpcRangedAttack.h"
+#include "game/enemies/WaveAttackController.h"
+#include "game/enemies/WaveAttackData.h"
 
 namespace gloam {
 
@@ -39,6 +51,7 @@ void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(ChameleonTeleportLocator);
     GLOAM_REGISTER_COMPONENT(CrabCharacter);
     GLOAM_REGISTER_COMPONENT(EnemyAnimationEventDispatcher);
+    GLOAM_REGISTER_COMPONENT(EnvironmentShield);
     GLOAM_REGISTER_COMPONENT(EnemyChargeAttack);
     GLOAM_REGISTER_COMPONENT(EnemyJumpMeleeAttack);
     GLOAM_REGISTER_COMPONENT(EnemyMeleeAttack);
@@ -51,9 +64,18 @@ void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(GenericRangedCharacter);
     GLOAM_REGISTER_COMPONENT(GrandpaRatCharacter);
     GLOAM_REGISTER_COMPONENT(GrannyRatCharacter);
+    GLOAM_REGISTER_COMPONENT(JumpController);
+    GLOAM_REGISTER_COMPONENT(MakePlayerInvulnerableAfterBossKillHack);
     GLOAM_REGISTER_COMPONENT(MaskCharacter);
     GLOAM_REGISTER_COMPONENT(MummyCharacter);
+    GLOAM_REGISTER_COMPONENT(OctoBossCharacter);
+    GLOAM_REGISTER_COMPONENT(OctoBossMeleeAttack);
+    GLOAM_REGISTER_COMPONENT(OctobossIntroCinematic);
+    GLOAM_REGISTER_COMPONENT(OctobossRoar);
     GLOAM_REGISTER_COMPONENT(PirateRatCharacter);
+    GLOAM_REGISTER_COMPONENT(SnakeBossAssistantCharacter);
+    GLOAM_REGISTER_COMPONENT(SnakeBossCharacter);
+    GLOAM_REGISTER_COMPONENT(SnakeBossRangedAttack);
     GLOAM_REGISTER_COMPONENT(SpittingFishCharacter);
     GLOAM_REGISTER_COMPONENT(TargetCharacter);
     GLOAM_REGISTER_COMPONENT(TrainingDummyArmoredCharacter);
@@ -61,6 +83,8 @@ void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(GhostSummonCharacter);
     GLOAM_REGISTER_COMPONENT(NpcAnimationEventDispatcher);
     GLOAM_REGISTER_COMPONENT(NpcRangedAttack);
+    GLOAM_REGISTER_COMPONENT(WaveAttackController);
+    GLOAM_REGISTER_ASSET(WaveAttackData);
 }
 
 }  // namespace gloam

@@ -34,9 +34,13 @@ void EnemyMeleeAttack::HitAllHeroes(engine::Vector3 from, const std::shared_ptr<
 void EnemyMeleeAttack::HitHero(engine::Collider& collider, engine::Vector3 from, const std::shared_ptr<Damage>& dmg) {
     auto* hero = collider.gameObject().GetComponent<PlayerCharacter>();
     if (hero == nullptr || hero->DidEvade()) return;
-    const engine::Vector3 heroCentre = hero->transform().position() + engine::Vector3::up() * (hero->AgentHeight() * 0.5f);
+    Strike(*hero, from, dmg);
+}
+
+void EnemyMeleeAttack::Strike(PlayerCharacter& hero, engine::Vector3 from, const std::shared_ptr<Damage>& dmg) {
+    const engine::Vector3 heroCentre = hero.transform().position() + engine::Vector3::up() * (hero.AgentHeight() * 0.5f);
     const engine::Vector3 direction = (heroCentre - from).normalized();
-    hero->TakeDamage(dmg, PushbackData(direction, GetPushbackForceFactor(), GetPushbackTimeFactor()), 0.0f);
+    hero.TakeDamage(dmg, PushbackData(direction, GetPushbackForceFactor(), GetPushbackTimeFactor()), 0.0f);
     if (meleeParticlesPrefab) {
         UtilityFunctions::SpawnParticles(meleeParticlesPrefab.Get(), heroCentre, engine::Quaternion::LookRotation(direction));
     }

@@ -28,6 +28,8 @@ public:
 protected:
     // One hit on the hero's collider, unless the hero evades; the knockback points from `from`.
     void HitHero(engine::Collider& collider, engine::Vector3 from, const std::shared_ptr<Damage>& dmg);
+    // The hit itself, once the evasion roll has been passed.
+    void Strike(PlayerCharacter& hero, engine::Vector3 from, const std::shared_ptr<Damage>& dmg);
     void HitAllHeroes(engine::Vector3 from, const std::shared_ptr<Damage>& dmg);
 
     static constexpr std::size_t kMaxHits = 32;

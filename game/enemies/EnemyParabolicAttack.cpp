@@ -6,6 +6,7 @@
 #include "engine/assets/Reflection.h"
 #include "game/combat/DamageParabolicProjectile.h"
 #include "game/enemies/EnemyCharacter.h"
+#include "game/enemies/WaveAttackSingleAttackData.h"
 #include "game/foundation/UtilityFunctions.h"
 
 namespace gloam {
@@ -27,6 +28,31 @@ void EnemyParabolicAttack::PerformAttack(engine::Vector3 targetPosition) {
     const float z = UtilityFunctions::NextFloat(-o, o);
     projectile->SetupUsingPosition(targetPosition + engine::Vector3(x, 0.0f, z), dmg, _maxTimeModifier * maxAirTime,
                                    _maxHeightModifier * maxHeight, 0.0f, 0.0f, 0.0f, nullptr);
+}
+
+void EnemyParabolicAttack::PerformAttack(const WaveAttackSingleAttackData& attack) {
+    if (!AttackPossible()) return;
+    _maxTimeModifier = attack.maxTimeModifier;
+    _maxHeightModifier = attack.maxHeightModifier;
+    PlayAttackClip();
+    const engine::Vector3 here = Character->transform().position();
+    const engine::Vector3 mainTarget = MainTarget(attack);
+    PerformAttack(mainTarget);
+    if (attack.manuallyOverrideSecondaryProjectiles) {
+        for (const engine::Vector3& point : attack.overridePositions) PerformAttack(attack.targetPositionIsRelative ? here + point : point);
+        return;
+    }
+    for (int i = 1; i < attack.numberOfProjectiles; ++i) PerformAttack(mainTarget);
+}
+
+engine::Vector3 EnemyParabolicAttack::MainTarget(const WaveAttackSingleAttackData& attack) const {
+    if (attack.targetingType != WaveAttackTargetingType::TargetPlayer) {
+        return attack.targetPositionIsRelative ? Character->transform().position() + attack.targetPosition : attack.targetPosition;
+    }
+    engine::Transform* hero = Character->PlayerTransform();
+    if (hero == nullptr) return Character->transform().position();
+    if (!attack.predictPlayerPosition) return hero->position();
+    return hero->position() + Character->PlayerVelocity() * maxAirTime;
 }
 
 void EnemyParabolicAttack::PerformAttack(engine::Ref<engine::GameObject>) {

@@ -18,10 +18,15 @@ public:
     using Attack::PerformAttack;
     // Throws std::invalid_argument when the template has no DamageParabolicProjectile.
     void PerformAttack(engine::Vector3 targetPosition) override;
+    // A boss wave's lobbed shots: one at the main target, then the rest at it or at the override points.
+    void PerformAttack(const WaveAttackSingleAttackData& attack) override;
     // Not supported: throws std::logic_error.
     void PerformAttack(engine::Ref<engine::GameObject> target) override;
 
     static void Reflect(engine::Fields<EnemyParabolicAttack>& fields);
+
+private:
+    engine::Vector3 MainTarget(const WaveAttackSingleAttackData& attack) const;
 };
 
 }  // namespace gloam

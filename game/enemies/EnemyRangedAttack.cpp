@@ -6,18 +6,16 @@
 #include "engine/assets/Reflection.h"
 #include "game/combat/Bullet.h"
 #include "game/enemies/EnemyCharacter.h"
+#include "game/enemies/WaveAttackSingleAttackData.h"
 #include "game/foundation/UtilityFunctions.h"
 
 namespace gloam {
-namespace {
 
-Bullet& BulletOf(engine::GameObject& copy) {
+Bullet& EnemyRangedAttack::BulletOf(engine::GameObject& copy) {
     auto* bullet = copy.GetComponent<Bullet>();
     if (bullet == nullptr) throw std::invalid_argument("Missing Bullet script on projectile prefab " + copy.name);
     return *bullet;
 }
-
-}  // namespace
 
 engine::Transform& EnemyRangedAttack::FireTransform() {
     EnemyCharacter* enemy = Character.Get();
@@ -67,6 +65,25 @@ void EnemyRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
         Bullet& bullet = BulletOf(SpawnProjectile(primaryProjectilePrefab, fire.position()));
         bullet.SetupUsingTarget(aimed->transform(), pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f,
                                 tracking, nullptr, nullptr, nullptr, {}, -1.0f);
+    }
+}
+
+void EnemyRangedAttack::PerformAttack(const WaveAttackSingleAttackData& attack) {
+    if (!AttackPossible()) return;
+    PlayAttackClip();
+    SpawnParticles();
+    const engine::Vector3 forward = Character->transform().forward();
+    const int count = attack.numberOfProjectiles;
+    const float step = count > 1 ? attack.projectileSpreadAngle / static_cast<float>(count / 2) : 0.0f;
+    const engine::Vector3 from = FireTransform().position();
+    for (int i = 1; i <= count; ++i) {
+        const float offset = UtilityFunctions::NextFloat(attack.maxProjectileAngleOffset);
+        const float sign = i % 2 == 1 ? -1.0f : 1.0f;
+        const float angle = sign * (step * static_cast<float>(i / 2) + offset);
+        const engine::Vector3 direction = engine::Quaternion::AngleAxis(angle, engine::Vector3::up()) * forward;
+        Bullet& bullet = BulletOf(SpawnProjectile(primaryProjectilePrefab, from));
+        bullet.SetupUsingDirection(direction, pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f,
+                                   Attack::Tracking::Off(), nullptr, nullptr, nullptr, {}, attack.baseProjectileSpeed);
     }
 }
 

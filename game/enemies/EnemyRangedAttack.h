@@ -21,6 +21,8 @@ public:
     using Attack::PerformAttack;
     void PerformAttack() override;
     void PerformAttack(engine::Ref<engine::GameObject> target) override;
+    // A boss wave's fan of bullets around the enemy's forward.
+    void PerformAttack(const WaveAttackSingleAttackData& attack) override;
     float GetMaxRange() const { return maxRange; }
     void SpawnParticles();
 
@@ -29,6 +31,8 @@ public:
 protected:
     engine::Transform& FireTransform();
     // A copy of the template at the fire position; throws std::invalid_argument without a template.
+    // The copy's Bullet; throws std::invalid_argument without one.
+    static Bullet& BulletOf(engine::GameObject& copy);
     engine::GameObject& SpawnProjectile(const engine::Ref<engine::GameObject>& prefab, engine::Vector3 position);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Time.h"
 #include "engine/routines/Waits.h"
+#include "game/enemies/BossCharacter.h"
 #include "game/enemies/EnemyCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "game/hero/PlayerCharacter.h"
@@ -34,11 +35,7 @@ void Fade(FadeCanvasGroupTween* fade, float from, float to) {
 
 float RolledDuration(PlayableTween* tween) { return tween != nullptr ? tween->Style().duration.amount() : 0.0f; }
 
-// A boss's own class comes with the bosses; until then a boss is the enemy of the boss category.
-bool IsBoss(const engine::Ref<engine::GameObject>& object) {
-    EnemyCharacter* enemy = On<EnemyCharacter>(object);
-    return enemy != nullptr && enemy->characterCategory == EnemyCategory::Boss;
-}
+bool IsBoss(const engine::Ref<engine::GameObject>& object) { return On<BossCharacter>(object) != nullptr; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/combat/Shield.h"
+#include "game/enemies/BossCharacter.h"
 #include "game/enemies/EnemyCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GeneralGameSettings.h"
@@ -15,7 +16,7 @@ engine::Component* EnemyUILoader::FindTarget() const {
 }
 
 const StatBarOptions& EnemyUILoader::GlobalOptions(const GeneralGameSettings& settings) const {
-    return target()->gameObject().CompareTag("Boss") ? settings.bossSpatialUIOptions : settings.enemySpatialUIOptions;
+    return dynamic_cast<BossCharacter*>(target()) != nullptr ? settings.bossSpatialUIOptions : settings.enemySpatialUIOptions;
 }
 
 PointsWithUIStat& EnemyUILoader::HitPoints() { return static_cast<EnemyCharacter*>(target())->hitPoints; }

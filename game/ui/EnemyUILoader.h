@@ -8,7 +8,7 @@ namespace gloam {
 class EnemyCharacter;
 
 // The bars over an enemy: hit points and its shield gauge, by the enemy options (the boss options for a
-// boss, an object tagged "Boss").
+// boss).
 class EnemyUILoader final : public StatBarsLoader {
 public:
     SerializableInterface<IProgressBar> shieldBar;

@@ -189,7 +189,8 @@ TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceThe
     EXPECT_EQ(RunHeadless(options, output), 0) << output.str();
     const std::string report = output.str();
     for (const char* line : {"level completed: DemoLevel1 (build index 3)", "level completed: DemoLevel2 (build index 4)",
-                             "level completed: DemoLevel3 (build index 5)", "act completed", "levels cleared: 3\n",
+                             "level completed: DemoLevel3 (build index 5)", "level completed: SnakeBossArena", "act completed",
+                             "levels cleared: 4\n",
                              "levels failed: 0\n", "errors: 0\n"}) {
         EXPECT_NE(report.find(line), std::string::npos) << "no '" << line << "' in\n" << report;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Time.h"
+#include "game/enemies/BossCharacter.h"
 #include "game/enemies/EnemyCharacter.h"
 #include "game/levels/WaveSpawn.h"
 #include "game/ui/BattleZoneScreen.h"
@@ -16,7 +17,7 @@ namespace {
 
 using gloam::EventManager;
 
-class TestBoss final : public gloam::EnemyCharacter {
+class TestBoss final : public gloam::BossCharacter {
 protected:
     void SetupStateMachine() override {}
 };
@@ -75,7 +76,6 @@ protected:
     gloam::EnemyCharacter& MakeBoss(float hitPoints) {
         engine::GameObject& object = Create("Boss");
         auto& boss = object.AddComponent<TestBoss>();
-        boss.characterCategory = gloam::EnemyCategory::Boss;
         boss.hitPoints = gloam::PointsWithUIStat("HitPoints", hitPoints);
         return boss;
     }

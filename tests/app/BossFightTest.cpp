@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/ObjectQueries.h"
+#include "game/enemies/BossCharacter.h"
+#include "game/foundation/EventManager.h"
+#include "tests/app/PlayFixture.h"
+
+namespace gloam::testing {
+namespace {
+
+// The scene's build index: its place in the content's scene list.
+int BuildIndexOf(const std::string& scene) {
+    std::ifstream file(GLOAM_SOURCE_DIR "/content/scenes/index.json");
+    const nlohmann::json scenes = nlohmann::json::parse(file).at("scenes");
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scenes[i].get<std::string>() == scene) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+struct BossFight {
+    const char* scene;
+    std::uint32_t seed;
+    // Assistants the boss calls out during the fight.
+    int spawned;
+};
+
+class BossFightTest : public PlayFixture, public ::testing::WithParamInterface<BossFight> {};
+
+// The shipped hero, played by the autopilot, against each act's boss: the boss attacks in waves, takes
+// damage, dies once, and the hero is invulnerable after the kill; the level is completed.
+TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
+    const BossFight& fight = GetParam();
+    const int arena = BuildIndexOf(fight.scene);
+    ASSERT_GE(arena, 0);
+    Boot(LevelOptions(arena, fight.seed));
+    BossCharacter* boss = engine::FindObjectOfType<BossCharacter>(true);
+    ASSERT_NE(boss, nullptr);
+    engine::GameObject* bossObject = &boss->gameObject();
+    auto from = [bossObject](const Heard& h) { return h.param.EventOrigin().Get() == bossObject; };
+    int bossDeaths = 0;
+    onEvent = [&](const Heard& h) { bossDeaths += h.name == EventManager::CharacterDeath && from(h) ? 1 : 0; };
+    ASSERT_TRUE(PlayUntil([&] { return bossDeaths > 0; }, 200)) << output.str();
+    int waves = 0;
+    int spawned = 0;
+    int bossHits = 0;
+    for (const Heard& h : heard) {
+        waves += h.name == EventManager::CharacterWaveAttackInvoked ? 1 : 0;
+        spawned += h.name == EventManager::EnemySpawned && from(h) ? 1 : 0;
+        bossHits += h.name == EventManager::OnCharacterTakesDamage && from(h) ? 1 : 0;
+    }
+    EXPECT_GT(waves, 3);
+    EXPECT_GT(bossHits, 5);
+    EXPECT_EQ(spawned, fight.spawned);
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_TRUE(Hero()->Invulnerable) << "nothing left in the arena can kill the victor";
+    PlayFrames(120);
+    EXPECT_EQ(bossDeaths, 1);
+    EXPECT_EQ(Count(EventManager::LevelComplete), 1);
+    EXPECT_EQ(Finish(), 0) << output.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest,
+                         ::testing::Values(BossFight{"levels/SnakeBossArena", 2, 3}, BossFight{"levels/OctoBossArena", 2, 0}),
+                         [](const auto& info) { return std::string(info.param.seed == 2 && info.index == 0 ? "Snake" : "Octopus"); });
+
+}  // namespace
+}  // namespace gloam::testing

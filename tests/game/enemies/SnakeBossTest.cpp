@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/ObjectQueries.h"
+#include "game/combat/Bullet.h"
+#include "game/enemies/EnvironmentShield.h"
+#include "game/enemies/RangedAttackInWavesState.h"
+#include "game/enemies/SnakeBossAssistantCharacter.h"
+#include "game/enemies/SnakeBossCharacter.h"
+#include "game/enemies/ShowHideState.h"
+#include "game/enemies/StayState.h"
+#include "tests/game/enemies/EnemyFixture.h"
+#include "tests/game/enemies/RosterSupport.h"
+
+namespace gloam::testing {
+namespace {
+
+class SnakeBossTest : public EnemyFixture {
+protected:
+    SnakeBossTest() { BuildNavMesh(); }
+
+    SnakeBossCharacter& Boss() {
+        MakeHero(Vector3(0, 0, 0));
+        return Spawn<SnakeBossCharacter>("prefabs/SnakeBoss", Vector3(0, 0, 12), engine::Quaternion::Euler(0, 180, 0));
+    }
+
+    bool UntilWaves(SnakeBossCharacter& boss, float seconds) {
+        return StepUntil([&] { return In<RangedAttackInWavesState>(boss); }, static_cast<int>(seconds * 60));
+    }
+};
+
+// The shipped boss hides, shows itself after its first wait and plays waves; one hit from full to below a
+// third moves it to stage 2 only, shielded; its assistant comes out of a side hole after the spawn delay;
+// the assistant's death breaks the shield, and the next reacting hit goes straight to stage 3.
+TEST_F(SnakeBossTest, StagesFollowTheHitPointsAndTheAssistantsBreakTheShield) {
+    SnakeBossCharacter& boss = Boss();
+    StepFrames(2);
+    EXPECT_TRUE(In<ShowHideState>(boss) || In<StayState>(boss)) << "hidden, then its first wait";
+    ASSERT_TRUE(UntilWaves(boss, 5));
+    EXPECT_FALSE(boss.Invulnerable);
+    EXPECT_FALSE(boss.shield->IsRaised());
+
+    boss.TakeDamage(Hit(250), std::nullopt, 0);
+    StepFrames(2);
+    EXPECT_EQ(boss.currentStage, 2);
+    EXPECT_TRUE(boss.Invulnerable);
+    ASSERT_TRUE(StepUntil([&] { return !boss.AssistantSnakes().empty(); }, 6 * 60));
+    engine::GameObject* assistant = boss.AssistantSnakes().front().Get();
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_LT(Planar(assistant->transform().position(), boss.sideHoles[0]->position()), 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return boss.shield->IsRaised(); }, 3 * 60)) << "the boss reappears shielded";
+    const float shielded = boss.hitPoints.currentValue();
+    boss.TakeDamage(Hit(10, false), std::nullopt, 0);
+    EXPECT_EQ(boss.hitPoints.currentValue(), shielded) << "no hit points lost behind the shield";
+
+    assistant->GetComponent<SnakeBossAssistantCharacter>()->TakeDamage(Hit(500), std::nullopt, 0);
+    StepFrames(2);
+    EXPECT_FALSE(boss.Invulnerable);
+    EXPECT_FALSE(boss.shield->IsRaised());
+    StepFrames(60);
+    EXPECT_TRUE(In<RangedAttackInWavesState>(boss)) << "the solo waves after the shield break";
+    boss.TakeDamage(Hit(1), std::nullopt, 0);
+    StepFrames(2);
+    EXPECT_EQ(boss.currentStage, 3) << "its hit points were below the stage 3 threshold all along";
+}
+
+// A raised shield bursts the hero's shots that touch it; a lowered one lets them through to the boss.
+TEST_F(SnakeBossTest, ARaisedShieldBurstsShotsThatTouchIt) {
+    SnakeBossCharacter& boss = Boss();
+    ASSERT_TRUE(UntilWaves(boss, 5));
+    boss.shield->SetActive(true);
+    engine::GameObject& shot = engine::Instantiate(Template("prefabs/projectiles/HeroBullet"), Vector3(0, 1.5f, 6), engine::Quaternion::identity());
+    shot.GetComponent<Bullet>()->SetupUsingDirection(Vector3::forward(), 1, 1, Hit(5), 20, 1, Attack::Tracking::Off(), nullptr, nullptr,
+                                                     nullptr, {}, -1);
+    StepFrames(40);
+    EXPECT_FALSE(shot.activeSelf());
+    EXPECT_EQ(boss.hitPoints.currentValue(), boss.hitPoints.maxValue());
+}
+
+// Fewer than two side holes is authored data the fight cannot run with: the boss refuses to start and says
+// which field, instead of reading past the list when its assistants come.
+TEST_F(SnakeBossTest, ABossWithoutTwoSideHolesRefusesToStartAndNamesTheField) {
+    MakeHero(Vector3(0, 0, 0));
+    engine::GameObject& copy = engine::Instantiate(Template("prefabs/SnakeBoss"), Vector3(0, 0, 12), engine::Quaternion::identity());
+    auto& boss = *copy.GetComponent<SnakeBossCharacter>();
+    boss.sideHoles.resize(1);
+    StepFrames(3);
+    EXPECT_TRUE(boss.MachineBroken());
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("sideHoles"), std::string::npos) << errors.front();
+    log.Clear();
+}
+
+}  // namespace
+}  // namespace gloam::testing
