@@ -32,25 +32,9 @@ void ActSessionState::UpdateCheckpointReachedTime() {
     lastCheckpointReachedTime_ = now;
 }
 
-void ActSessionState::Apply(const ActSessionSaveData& record) {
-    actCompleted = record.actCompleted;
-    livesLost = record.livesLost;
-    sessionDurationSeconds = record.sessionDurationSeconds;
-    secondsPlayedSinceLastCheckpoint = record.secondsPlayedSinceLastCheckpoint;
-    questsTrack = record.questsTrack;
-    levelProgressOnDeath = record.levelProgressOnDeath;
-}
+void ActSessionState::Apply(const ActSessionSaveData& record) { static_cast<ActSessionSaveData&>(*this) = record; }
 
-ActSessionSaveData ActSessionState::ToRecord() const {
-    ActSessionSaveData record;
-    record.actCompleted = actCompleted;
-    record.livesLost = livesLost;
-    record.questsTrack = questsTrack;
-    record.sessionDurationSeconds = sessionDurationSeconds;
-    record.secondsPlayedSinceLastCheckpoint = secondsPlayedSinceLastCheckpoint;
-    record.levelProgressOnDeath = levelProgressOnDeath;
-    return record;
-}
+ActSessionSaveData ActSessionState::ToRecord() const { return static_cast<const ActSessionSaveData&>(*this); }
 
 void ActSessionState::Start() {
     lastSessionDurationUpdateTime_ = Now();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <map>
-#include <utility>
-#include <vector>
-
 #include "engine/assets/Fields.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/persistence/ActSessionSaveData.h"
@@ -11,19 +7,10 @@
 namespace gloam {
 
 // One attempt at an act, from its first level to its last: the counters the act's stars come from, carried
-// from level to level in the act-session record. Play time is the game's unscaled time, the clock a player
-// watches, which headless runs keep as exactly as windowed ones.
-class ActSessionState final : public MonoSingleton<ActSessionState> {
+// from level to level in the act-session record, whose fields are the counters themselves. Play time is the
+// game's unscaled time, the clock a player watches, which headless runs keep as exactly as windowed ones.
+class ActSessionState final : public MonoSingleton<ActSessionState>, public ActSessionSaveData {
 public:
-    bool actCompleted = false;
-    int livesLost = 0;
-    // Per scene build index whose quest started: whether it was completed.
-    std::map<int, bool> questsTrack;
-    int sessionDurationSeconds = 0;
-    int secondsPlayedSinceLastCheckpoint = 0;
-    // Per hero death: the level number and the hero's progress through it.
-    std::vector<std::pair<int, float>> levelProgressOnDeath;
-
     int questsStarted() const { return static_cast<int>(questsTrack.size()); }
     int questsCompleted() const;
     // One star for the completion, one for no life lost, one for every started quest completed.
