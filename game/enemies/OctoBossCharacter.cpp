@@ -5,6 +5,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
+#include "game/enemies/CurrentStateQuery.h"
 #include "game/enemies/IdleState.h"
 #include "game/enemies/MoveToPositionState.h"
 #include "game/enemies/OctoBossJumpState.h"
@@ -50,23 +51,14 @@ void OctoBossCharacter::SetupStateMachine() {
     _waveStates = {&gunWaveAttack, &alternateWaveAttack, &meleeWaveAttack};
     _pendingWaveStateIdx = 0;
 
-    auto specialDone = [this] {
-        OctoBossRoarState* state = CurrentAs<OctoBossRoarState>();
-        return state != nullptr && state->AttackFinished();
-    };
+    auto specialDone = CurrentStateQuery(*this, &OctoBossRoarState::AttackFinished);
     auto pending = [this](IState& state) { return _waveStates[static_cast<std::size_t>(_pendingWaveStateIdx)] == &state; };
     auto rangedAvailable = [pending](RangedAttackInWavesState& state) {
         return [pending, &state] { return !state.AttackOnCooldown() && pending(state); };
     };
     auto meleeAvailable = [pending, &meleeWaveAttack] { return !meleeWaveAttack.AttackOnCooldown() && pending(meleeWaveAttack); };
-    auto waveDone = [this] {
-        RangedAttackInWavesState* state = CurrentAs<RangedAttackInWavesState>();
-        return state != nullptr && state->AttackFinished();
-    };
-    auto meleeDone = [this] {
-        OctoBossMeleeAttackInWavesState* state = CurrentAs<OctoBossMeleeAttackInWavesState>();
-        return state != nullptr && state->AttackFinished();
-    };
+    auto waveDone = CurrentStateQuery(*this, &RangedAttackInWavesState::AttackFinished);
+    auto meleeDone = CurrentStateQuery(*this, &OctoBossMeleeAttackInWavesState::AttackFinished);
     auto jumpDone = [this](OctoBossJumpState& jump) {
         return [this, &jump] { return StateMachine.GetCurrentState() == &jump && jump.JumpDone(); };
     };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
+#include "game/enemies/CurrentStateQuery.h"
 #include "game/enemies/IdleState.h"
 #include "game/enemies/RangedAttackInWavesState.h"
 #include "game/enemies/StayState.h"
@@ -20,10 +21,7 @@ void SnakeBossAssistantCharacter::SetupStateMachine() {
     auto& tired = machine.Make<TiredState>(*this, true);
     auto& hitReaction = machine.Make<TakeDamageState>(*this, takeDamageTime, true);
     At(initialWait, waves, [this] { return CurrentStayDone(); });
-    At(waves, tired, [this] {
-        RangedAttackInWavesState* state = CurrentAs<RangedAttackInWavesState>();
-        return state != nullptr && state->AttackFinished();
-    });
+    At(waves, tired, CurrentStateQuery(*this, &RangedAttackInWavesState::AttackFinished));
     At(tired, waves, [this] { return _rest.Done(idleWaitMaxTime, allowDamageMaxTime); });
     At(tired, hitReaction, [this] { return Interruptible && DamageTaken; });
     At(hitReaction, tired, [this] { return !MovementLock() && !PushbackActive; });

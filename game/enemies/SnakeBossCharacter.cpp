@@ -7,6 +7,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/enemies/CurrentStateQuery.h"
 #include "game/enemies/EnvironmentShield.h"
 #include "game/enemies/IdleState.h"
 #include "game/enemies/RangedAttackInWavesState.h"
@@ -83,23 +84,11 @@ void SnakeBossCharacter::SetupStateMachine() {
     auto& stage3Pause = machine.Make<StayState>(*this, 1.0f);
     _rest.ZeroTimers();
 
-    auto showHideComplete = [this] {
-        ShowHideState* state = CurrentAs<ShowHideState>();
-        return state != nullptr && state->Complete();
-    };
-    auto timelineWaitDone = [this] {
-        WaitForTimelineState* state = CurrentAs<WaitForTimelineState>();
-        return state != nullptr && state->WaitDone();
-    };
+    auto showHideComplete = CurrentStateQuery(*this, &ShowHideState::Complete);
+    auto timelineWaitDone = CurrentStateQuery(*this, &WaitForTimelineState::WaitDone);
     auto waitDone = [this] { return CurrentStayDone(); };
-    auto waveDone = [this] {
-        RangedAttackInWavesState* state = CurrentAs<RangedAttackInWavesState>();
-        return state != nullptr && state->AttackFinished();
-    };
-    auto spawnDone = [this] {
-        SpawnPrefabState* state = CurrentAs<SpawnPrefabState>();
-        return state != nullptr && state->SpawnDone();
-    };
+    auto waveDone = CurrentStateQuery(*this, &RangedAttackInWavesState::AttackFinished);
+    auto spawnDone = CurrentStateQuery(*this, &SpawnPrefabState::SpawnDone);
     auto idleTimerDone = [this] { return IdleTimerDone(); };
     auto damageTaken = [this] { return Interruptible && DamageTaken; };
     auto unlocked = [this] { return !MovementLock() && !PushbackActive; };
