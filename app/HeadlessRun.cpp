@@ -103,6 +103,7 @@ int FramesToRun(const HeadlessRunOptions& options) {
 
 int FinishRun(const HeadlessRunOptions& options, std::ostream& out) {
     std::optional<int> unfinished = engine::Application::Current().GetService<PlaySession>().Finish(options, out);
+    engine::Log::PrintRepeats();
     int errors = engine::Log::ErrorCount();
     out << fmt::format("frames: {}\ngame seconds: {:.3f}\nerrors: {}\n", engine::Time::frameCount(),
                        engine::Time::time(), errors);

@@ -13,6 +13,7 @@
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
 #include "engine/core/FrameSchedule.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -124,6 +125,15 @@ int main(int argc, char** argv) {
                    "Write one JSON line per analytics call to this file (nothing leaves the machine)");
     cli.add_flag("--validate", validate, "Load every scene, prefab and asset, report every problem, and exit");
     cli.add_flag("--print-schedule", printSchedule, "Print the frame's steps and engine systems in order, and exit");
+    std::string logLevel = "once";
+    cli.add_option("--log-level", logLevel,
+                   "What the terminal shows of the log: error, once (default: errors, each warning once and its "
+                   "count at the end), warning or debug")
+        ->check([](const std::string& text) {
+            engine::TerminalLevel level;
+            return engine::Log::ParseTerminalLevel(text, level) ? std::string()
+                                                                 : "expected error, once, warning or debug, got '" + text + "'";
+        });
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
     cli.add_flag("--dump-ui", options.dumpUi, "Print the visible UI tree at the end of the run");
     cli.add_flag("--headless", headless, "Run without a window even when a display is available");
@@ -135,6 +145,9 @@ int main(int argc, char** argv) {
         });
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (needs a display)");
     CLI11_PARSE(cli, argc, argv);
+    engine::TerminalLevel terminal = engine::TerminalLevel::WarningsOnce;
+    engine::Log::ParseTerminalLevel(logLevel, terminal);
+    engine::Log::SetTerminalLevel(terminal);
     if (printSchedule) {
         std::cout << engine::DescribeFrameSchedule();
         return 0;

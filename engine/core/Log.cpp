@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 
 namespace engine {
 namespace {
@@ -11,8 +12,31 @@ std::vector<LogCapture*>& Captures() {
     return captures;
 }
 
-bool verbose = false;
+TerminalLevel terminalLevel = TerminalLevel::Warnings;
 int errorCount = 0;
+// Each distinct warning the terminal showed once, with how often it came.
+std::map<std::string, int, std::less<>>& WarningCounts() {
+    static std::map<std::string, int, std::less<>> counts;
+    return counts;
+}
+
+bool ShowOnTerminal(LogLevel level, std::string_view message) {
+    switch (level) {
+        case LogLevel::Error: return true;
+        case LogLevel::Debug: return terminalLevel == TerminalLevel::Debug;
+        case LogLevel::Warning: break;
+    }
+    if (terminalLevel == TerminalLevel::Errors) return false;
+    if (terminalLevel != TerminalLevel::WarningsOnce) return true;
+    auto& counts = WarningCounts();
+    auto it = counts.find(message);
+    if (it == counts.end()) {
+        counts.emplace(std::string(message), 1);
+        return true;
+    }
+    ++it->second;
+    return false;
+}
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -32,11 +56,33 @@ void Log::Write(LogLevel level, std::string_view message) {
         capture->entries_.push_back({level, std::string(message)});
         echo = echo || capture->echo_;
     }
-    if (!echo || (level == LogLevel::Debug && !verbose)) return;
+    if (!echo || !ShowOnTerminal(level, message)) return;
     std::cerr << Prefix(level) << message << '\n';
 }
 
-void Log::SetVerbose(bool value) { verbose = value; }
+void Log::SetTerminalLevel(TerminalLevel level) {
+    terminalLevel = level;
+    WarningCounts().clear();
+}
+
+bool Log::ParseTerminalLevel(std::string_view text, TerminalLevel& level) {
+    constexpr std::pair<std::string_view, TerminalLevel> kNames[] = {{"error", TerminalLevel::Errors},
+                                                                     {"once", TerminalLevel::WarningsOnce},
+                                                                     {"warning", TerminalLevel::Warnings},
+                                                                     {"debug", TerminalLevel::Debug}};
+    for (const auto& [name, value] : kNames) {
+        if (name != text) continue;
+        level = value;
+        return true;
+    }
+    return false;
+}
+
+void Log::PrintRepeats() {
+    for (const auto& [message, count] : WarningCounts()) {
+        if (count > 1) std::cerr << "[warning] " << count << " times: " << message << '\n';
+    }
+}
 int Log::ErrorCount() { return errorCount; }
 void Log::ResetErrorCount() { errorCount = 0; }
 

@@ -14,7 +14,12 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine log. Warnings and errors go to stderr unless a capture is active; debug lines only when verbose.
+// What of the log the terminal shows: errors only; errors and each distinct warning once (the repeats counted
+// for PrintRepeats); every warning; or every line, debug lines too.
+enum class TerminalLevel { Errors, WarningsOnce, Warnings, Debug };
+
+// The engine log. Lines go to stderr, as the terminal level lets them, unless a capture is active; captures
+// and listeners always get every line.
 class Log {
 public:
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
@@ -22,7 +27,11 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
-    static void SetVerbose(bool verbose);
+    static void SetTerminalLevel(TerminalLevel level);
+    // Parses "error", "once", "warning" or "debug"; false for anything else.
+    static bool ParseTerminalLevel(std::string_view text, TerminalLevel& level);
+    // The warnings the terminal showed once that came again, with how often each came, to stderr.
+    static void PrintRepeats();
     static int ErrorCount();
     static void ResetErrorCount();
 };

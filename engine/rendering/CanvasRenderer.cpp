@@ -1,5 +1,7 @@
 #include "engine/rendering/CanvasRenderer.h"
 
+#include "engine/ui/SpriteSheet.h"
+
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -157,10 +159,21 @@ void CanvasRenderer::AddText(const Text& text, float alpha) {
             uv[2] = {place.xMax(), place.yMin()};
             uv[3] = {place.xMax(), place.yMax()};
         } else {
-            Use(white_);
+            Use(SpriteTexture(text, glyphs[i].spriteIndex, uv));
         }
         for (int c : {0, 1, 2, 2, 3, 0}) Push(vertices_, corners[c], Faded(quad[c].color, alpha), uv[c], coverage);
     }
+}
+
+// An inline sprite's picture over the whole quad, in the order of the quad's corners.
+unsigned CanvasRenderer::SpriteTexture(const Text& text, int index, Vector2 (&uv)[4]) {
+    const SpriteSheet::Entry* entry = text.spriteAsset != nullptr ? text.spriteAsset->Find(index) : nullptr;
+    if (entry == nullptr || entry->picture == nullptr || entry->picture->file.empty()) return white_;
+    uv[0] = {0, 0};
+    uv[1] = {0, 1};
+    uv[2] = {1, 1};
+    uv[3] = {1, 0};
+    return PictureTexture(entry->picture->file);
 }
 
 unsigned CanvasRenderer::TextureOf(const Graphic& graphic) {

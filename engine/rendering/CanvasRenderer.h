@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/rendering/GlVertexStream.h"
 #include "engine/rendering/GlyphAtlas.h"
 
@@ -34,6 +35,7 @@ private:
     void AddText(const Text& text, float alpha);
     unsigned TextureOf(const Graphic& graphic);
     unsigned PictureTexture(const std::string& file);
+    unsigned SpriteTexture(const Text& text, int index, Vector2 (&uv)[4]);
     void Use(unsigned texture);
     void Flush();
 

@@ -12,6 +12,7 @@ const SpriteSheet::Entry* SpriteSheet::Find(int index) const {
 void SpriteSheet::Entry::Reflect(Fields<Entry>& fields) {
     fields.Field("name", &Entry::name);
     fields.Field("size", &Entry::size);
+    fields.Field("picture", &Entry::picture);
 }
 
 void SpriteSheet::Reflect(Fields<SpriteSheet>& fields) { fields.Field("sprites", &SpriteSheet::sprites); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ public:
     struct Entry {
         std::string name;
         Vector2 size{1.0f, 1.0f};
+        // What the tag draws; without one, a plain quad of the text's colour.
+        std::shared_ptr<const Sprite> picture{};
         static void Reflect(Fields<Entry>& fields);
     };
 

@@ -129,8 +129,9 @@ std::vector<std::size_t> BreakLines(const std::vector<Item>& items, float width,
         }
         bool lineEmpty = starts.back() == i;
         if (wrap && !lineEmpty) {
-            // A whole word moves to the next line; a word wider than a line breaks where it overflows.
-            bool wordOverflows = wordStart && x + wordWidth > width && wordWidth <= width;
+            // A whole word moves to the next line; a word wider than a line starts one and breaks where it
+            // overflows.
+            bool wordOverflows = wordStart && x + wordWidth > width;
             bool charOverflows = x + item.advance > width && (!wordStart || wordWidth > width);
             if (wordOverflows || charOverflows) {
                 starts.push_back(i);

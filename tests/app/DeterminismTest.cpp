@@ -87,5 +87,42 @@ TEST_F(DeterminismTest, ARecordedTouchRunPlayedAgainFromItsInputScriptWritesTheS
     EXPECT_EQ(recordedState, replayedState);
 }
 
+struct ActDevice {
+    const char* name;
+    Autopilot::Device device;
+    bool touch;
+};
+
+class WholeActReplayTest : public DeterminismTest, public ::testing::WithParamInterface<ActDevice> {};
+
+// The bot plays the whole act on the device; the recorded script played again for as many frames repeats it.
+TEST_P(WholeActReplayTest, ARecordedActPlayedAgainFromItsInputScriptWritesTheSameEventLog) {
+    HeadlessRunOptions recorded = LevelOptions(kLevel1, 11);
+    recorded.limited = false;
+    recorded.autopilotDevice = GetParam().device;
+    if (GetParam().touch) recorded.contentDir = MobileContent();
+    recorded.eventLog = Path("recorded.log");
+    recorded.recordInput = Path("act.input");
+    Boot(recorded);
+    const int frames = PlayUntilOver();
+    ASSERT_EQ(Finish(), 0) << output.str();
+    ASSERT_NE(output.str().find("act completed"), std::string::npos) << output.str();
+
+    HeadlessRunOptions replayed = recorded;
+    replayed.autopilot = false;
+    replayed.limited = true;
+    replayed.recordInput.clear();
+    replayed.inputScript = recorded.recordInput;
+    replayed.eventLog = Path("replayed.log");
+    Boot(replayed);
+    PlayFrames(frames);
+    EXPECT_EQ(Finish(), 0) << output.str();
+    EXPECT_EQ(ReadFile(recorded.eventLog), ReadFile(replayed.eventLog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WholeActReplayTest,
+                         ::testing::Values(ActDevice{"Touch", Autopilot::Device::Gamepad, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace gloam::testing

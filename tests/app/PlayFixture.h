@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HeadlessRun.h"
+#include "PlaySession.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
@@ -90,6 +91,14 @@ protected:
     }
     void PlayFrames(int frames) {
         for (int i = 0; i < frames; ++i) app_->Tick(kFrame);
+    }
+    // Plays until the session's run is over, as the executable's run does; the frames it took.
+    int PlayUntilOver() {
+        const int most = FramesToRun(options_);
+        const PlaySession& session = app_->GetService<PlaySession>();
+        int frames = 0;
+        for (; frames < most && !session.Over(); ++frames) app_->Tick(kFrame);
+        return frames;
     }
 
     // Ends the run as the executable does (the summary into `output`) and lets the Application go.

@@ -58,6 +58,8 @@ TEST(TextLayoutTest, TagsWrapsAndBreaks) {
         {"aaa bbb ccc", 150, {"aaabbb", "ccc"}},
         // A word wider than the line breaks between its characters.
         {"wwwwwwwwww", 100, {"www", "www", "www", "w"}},
+        // After another word it starts a line of its own first.
+        {"a wwwwwwwwww", 100, {"a", "www", "www", "www", "w"}},
     };
     for (const Case& c : cases) {
         TextLayout layout = TextLayout::Build(c.text, *font, &sheet, TextSettings{}, Rect(0, 0, c.width, 500));

@@ -10,12 +10,16 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
 #include "game/combat/Character.h"
+#include "game/progression/UpgradeData.h"
 #include "game/combat/CharacterHitColorChanger.h"
 #include "game/combat/CharacterModel.h"
 #include "game/combat/Damage.h"
@@ -127,6 +131,62 @@ TEST_F(ShippedLooksTest, TheCrabsOfTheFirstDemoLevelsWaveAreDrawnTintedWhenHitAn
     EXPECT_LT(look->ShownColor(base).a, 0.05f) << "faded out before it is removed";
     StepSeconds(1.0f);
     EXPECT_FALSE(crab);
+}
+
+// What a thing is drawn with: each mesh and material of its renderers, wherever they stand.
+std::set<std::pair<const void*, const void*>> Silhouette(const engine::GameObject& object) {
+    std::set<std::pair<const void*, const void*>> parts;
+    for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        auto* filter = renderer->GetComponent<engine::MeshFilter>();
+        const void* mesh = filter != nullptr ? filter->sharedMesh.get() : nullptr;
+        parts.insert({mesh, renderer->sharedMaterial()});
+    }
+    return parts;
+}
+
+TEST_F(ShippedLooksTest, EachKindOfFighterAndPickupHasASilhouetteOfItsOwnAndTheHeroShowsItsSwordAndGun) {
+    const char* kinds[] = {"prefabs/Hero", "prefabs/Crab", "prefabs/ArmoredCrab", "prefabs/PirateRat",
+                           "prefabs/FishRat", "prefabs/GrannyRat", "prefabs/GrandpaRat", "prefabs/RangedEnemy",
+                           "prefabs/SpittingFish", "prefabs/TrainingDummy", "prefabs/TrainingDummyArmored",
+                           "prefabs/Mummy", "prefabs/Chameleon", "prefabs/Mask", "prefabs/Gate",
+                           "prefabs/pickups/Coin", "prefabs/pickups/Heart", "prefabs/pickups/Energy",
+                           "prefabs/pickups/UpgradeOrb"};
+    auto& assets = app().GetService<engine::AssetDatabase>();
+    std::set<std::set<std::pair<const void*, const void*>>> seen;
+    for (const char* path : kinds) {
+        const engine::GameObject& prefab = assets.LoadPrefab(path);
+        EXPECT_TRUE(seen.insert(Silhouette(prefab)).second) << path << " looks like another kind";
+    }
+    const engine::GameObject& hero = assets.LoadPrefab("prefabs/Hero");
+    for (const char* part : {"Attacks/BasicSword/BasicSwordModel", "Attacks/FireSword/FireSwordModel",
+                             "Attacks/LifestealSword/LifestealSwordModel", "Attacks/StormSword/StormSwordModel",
+                             "Gun"}) {
+        const engine::Transform* holder = hero.transform().Find(part);
+        ASSERT_NE(holder, nullptr) << part;
+        EXPECT_TRUE(Drawn(holder->gameObject(), false)) << part << " is drawn";
+    }
+}
+
+TEST_F(ShippedLooksTest, TheIconsTheContentNamesArePictures) {
+    auto& assets = app().GetService<engine::AssetDatabase>();
+    auto sheet = std::dynamic_pointer_cast<engine::SpriteSheet>(assets.LoadAsset("assets/ui/HUDSprites"));
+    ASSERT_NE(sheet, nullptr);
+    for (const auto& entry : sheet->sprites) {
+        ASSERT_NE(entry.picture, nullptr) << entry.name;
+        EXPECT_GT(entry.picture->rect.width, 0.0f) << entry.name;
+    }
+    const std::filesystem::path root = GLOAM_SOURCE_DIR "/content";
+    int upgrades = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "assets" / "upgrades")) {
+        std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        auto upgrade = std::dynamic_pointer_cast<gloam::UpgradeData>(assets.LoadAsset(path));
+        if (upgrade == nullptr || upgrade->iconName.path.empty()) continue;
+        ++upgrades;
+        auto icon = engine::Resources::Load<engine::Sprite>("UpgradeIcons/" + upgrade->transparentIconName());
+        ASSERT_NE(icon, nullptr) << path;
+        EXPECT_GT(icon->rect.width, 0.0f) << path;
+    }
+    EXPECT_GT(upgrades, 0);
 }
 
 }  // namespace
