@@ -63,6 +63,9 @@ set(kAllowed
   "levels progression/ActManager.h"
   # Pickups pay out reward assets.
   "world progression/RewardData.h"
+  # Comics play on the level's comic screen; comics and tutorials keep what was seen in save files of their own.
+  "world ui/ComicScreen.h"
+  "world persistence/StowSpecificPathSaveHelper.h"
   # Upgrade offers open the level's choice screen through the navigation stack.
   "progression ui/LevelHUDController.h"
   "progression ui/UIFlow.h"

@@ -20,6 +20,7 @@
 #include "game/ui/GameOverMenu.h"
 #include "game/ui/GiveUpMenu.h"
 #include "game/ui/VictoryMenu.h"
+#include "game/ui/AspectFixer.h"
 #include "game/ui/BTNGameplaySettings.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BattleZoneScreen.h"
@@ -27,6 +28,7 @@
 #include "game/ui/BuffIcon.h"
 #include "game/ui/BuffIconCSS.h"
 #include "game/ui/CanvasEnabler.h"
+#include "game/ui/ComicScreen.h"
 #include "game/ui/CanvasGroupGlow.h"
 #include "game/ui/CoinCounter.h"
 #include "game/ui/ColoredDotCSS.h"
@@ -83,6 +85,8 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_ASSET(FloatingTextCSS);
     GLOAM_REGISTER_ASSET(TrapezoidCSS);
     GLOAM_REGISTER_COMPONENT(AnimatedProgressBar);
+    GLOAM_REGISTER_COMPONENT(AspectFixer);
+    GLOAM_REGISTER_COMPONENT(ComicScreen);
     GLOAM_REGISTER_COMPONENT(BTNGameplaySettings);
     GLOAM_REGISTER_COMPONENT(BackButton);
     GLOAM_REGISTER_COMPONENT(CanvasEnabler);

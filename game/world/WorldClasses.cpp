@@ -14,6 +14,9 @@
 #include "game/world/PlayerCharacterInteractableRegion.h"
 #include "game/world/TimelineController.h"
 #include "game/world/TimelineOnTapRegion.h"
+#include "game/world/ComicController.h"
+#include "game/world/ComicDescriptor.h"
+#include "game/world/ShowComicRegion.h"
 
 namespace gloam {
 
@@ -31,6 +34,9 @@ void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(TimelineController);
     GLOAM_REGISTER_COMPONENT(CollisionTriggerTimelineController);
     GLOAM_REGISTER_COMPONENT(TimelineOnTapRegion);
+    GLOAM_REGISTER_COMPONENT(ComicController);
+    GLOAM_REGISTER_COMPONENT(ComicDescriptor);
+    GLOAM_REGISTER_COMPONENT(ShowComicRegion);
 }
 
 }  // namespace gloam

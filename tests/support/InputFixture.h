@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tests/support/SceneFixture.h"
 #include "tests/support/SimulatedDevices.h"
 
@@ -9,6 +11,8 @@ namespace gloam::testing {
 class InputFixture : public SceneFixture, protected SimulatedDevices {
 protected:
     InputFixture() : SimulatedDevices(app()) {}
+    explicit InputFixture(std::string contentPath)
+        : SceneFixture(1234, std::move(contentPath)), SimulatedDevices(app()) {}
 };
 
 }  // namespace gloam::testing

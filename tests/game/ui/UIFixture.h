@@ -28,6 +28,9 @@ protected:
     static constexpr int kLevel = 3;
 
     UIFixture() { JoystickBounceCorrectionProcessor::Initialize(); }
+    explicit UIFixture(std::string contentPath) : InputFixture(std::move(contentPath)) {
+        JoystickBounceCorrectionProcessor::Initialize();
+    }
 
     void LoadLevel(GameplayType type = GameplayType::PC, std::function<void()> extra = nullptr) {
         LoadScene(kLevel, "Level", [this, type, extra](engine::Scene&) {
