@@ -17,6 +17,14 @@
 #include "game/world/ComicController.h"
 #include "game/world/ComicDescriptor.h"
 #include "game/world/ShowComicRegion.h"
+#include "game/world/TutorialAmulet.h"
+#include "game/world/TutorialBase.h"
+#include "game/world/TutorialEndRegion.h"
+#include "game/world/TutorialManager.h"
+#include "game/world/TutorialMove.h"
+#include "game/world/TutorialShotgun.h"
+#include "game/world/TutorialStartRegion.h"
+#include "game/world/TutorialTextOnly.h"
 
 namespace gloam {
 
@@ -37,6 +45,14 @@ void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(ComicController);
     GLOAM_REGISTER_COMPONENT(ComicDescriptor);
     GLOAM_REGISTER_COMPONENT(ShowComicRegion);
+    GLOAM_REGISTER_COMPONENT(TutorialManager);
+    GLOAM_REGISTER_COMPONENT(TutorialBase);
+    GLOAM_REGISTER_COMPONENT(TutorialStartRegion);
+    GLOAM_REGISTER_COMPONENT(TutorialEndRegion);
+    GLOAM_REGISTER_COMPONENT(TutorialMove);
+    GLOAM_REGISTER_COMPONENT(TutorialTextOnly);
+    GLOAM_REGISTER_COMPONENT(TutorialShotgun);
+    GLOAM_REGISTER_COMPONENT(TutorialAmulet);
 }
 
 }  // namespace gloam
