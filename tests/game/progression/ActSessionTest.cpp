@@ -71,7 +71,8 @@ TEST_F(ActSessionTest, OnlyTheHerosDeathsMarkWhereItDied) {
     EXPECT_TRUE(Session().levelProgressOnDeath.empty());
     EventManager::TriggerEvent(EventManager::CharacterDeath, EventParam::NewInstance(&Hero().gameObject(), {}));
     ASSERT_EQ(Session().levelProgressOnDeath.size(), 1u);
-    EXPECT_EQ(Session().levelProgressOnDeath[0].first, 6) << "the first act's four levels and the second act's one come before the test act's first";
+    EXPECT_EQ(Session().levelProgressOnDeath[0].first, 7)
+        << "the first act's five levels (its tutorial included) and the second act's one come before the test act's first";
 }
 
 TEST_F(ActSessionTest, CompletingTheActsLastLevelStoresItsCompletionAndStarsInItsRecord) {
