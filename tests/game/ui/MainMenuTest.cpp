@@ -9,6 +9,8 @@
 #include "engine/save/SaveStore.h"
 #include "game/levels/LevelController.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/progression/ActConfig.h"
+#include "game/progression/ActData.h"
 #include "game/progression/ActManager.h"
 #include "game/ui/ActCompletedScreen.h"
 #include "game/ui/BTNSelectActPanel.h"
@@ -105,7 +107,8 @@ TEST_F(MainMenuTest, HardIsStoredGoesBackToTheMainMenuAndTheNextLevelPlaysHard) 
     EXPECT_EQ(Active(), Menu().mainMenuScreen.type());
     Screen<MainMenuScreen>(Menu().mainMenuScreen).PlayGame();
     StepSeconds(3.0f);
-    ASSERT_EQ(ActiveScene(), 3);
+    ASSERT_EQ(ActiveScene(), ActManager::Instance()->FindAct("DemoAct")->config->levels.front().sceneBuildIndex)
+        << "Act 1 starts at its first level, the tutorial";
     EXPECT_EQ(LevelController::Instance()->difficulty(), GameDifficulty::HARD);
 }
 
