@@ -172,7 +172,7 @@ void Autopilot::Act() {
         actChosen_ = false;
         countedActCompleted_ = false;
     }
-    if (!sight.heroPresent || !sight.heroAlive || !sight.levelActive) {
+    if (!sight.heroPresent || !sight.heroAlive || !sight.levelActive || sight.cutscenePlaying) {
         Drive(sight, Vector3::zero(), Button::None);
         return;
     }

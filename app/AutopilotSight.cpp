@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/rendering/Camera.h"
+#include "engine/timeline/Sequencer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
@@ -98,6 +99,7 @@ AutopilotSight AutopilotSight::Look() {
     AutopilotSight sight;
     sight.hero_ = engine::FindObjectOfType<PlayerCharacter>();
     sight.camera_ = engine::Camera::main();
+    for (engine::Sequencer* cutscene : engine::FindObjectsOfType<engine::Sequencer>()) sight.cutscenes_.emplace_back(cutscene);
     sight.SeeHero();
     sight.SeeLevel();
     sight.SeeScreens();
@@ -163,6 +165,9 @@ void AutopilotSight::SeeLevel() {
     levelActive = level != nullptr && level->IsLevelActive();
     touchPlay = level != nullptr && LevelController::CurrentGameplayType() == GameplayType::MOBILE;
     if (touchPlay) SeeJoystick();
+    cutscenePlaying = std::any_of(cutscenes_.begin(), cutscenes_.end(), [](const engine::Ref<engine::Sequencer>& cutscene) {
+        return cutscene && cutscene->isPlaying();
+    });
     if (const engine::Camera* camera = camera_.Get()) {
         engine::Vector3 forward = camera->transform().forward();
         cameraYaw = std::atan2(forward.x, forward.z) * kRadiansToDegrees;

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class Sequencer;
 class Component;
 class GameObject;
 }  // namespace engine
@@ -53,6 +54,8 @@ struct AutopilotSight {
     bool levelActive = false;
     // The camera's yaw in degrees: the gamepad's "up" walks this way.
     float cameraYaw = 0.0f;
+    // A cutscene is playing: a player puts the controls down and watches.
+    bool cutscenePlaying = false;
     // Whether a screen is open, and its focused element; none while playing.
     bool screenOpen = false;
     engine::Ref<engine::GameObject> focused;
@@ -101,6 +104,7 @@ private:
     engine::Ref<PlayerCharacter> hero_;
     engine::Ref<engine::GameObject> stick_;
     engine::Ref<engine::Camera> camera_;
+    std::vector<engine::Ref<engine::Sequencer>> cutscenes_;
 };
 
 }  // namespace gloam

@@ -16,6 +16,7 @@
 #include "game/enemies/SpawnPrefabState.h"
 #include "game/enemies/StayState.h"
 #include "game/enemies/TakeDamageState.h"
+#include "game/enemies/TriggerTimelineState.h"
 #include "game/enemies/WaitForTimelineState.h"
 #include "game/enemies/WaveAttackController.h"
 #include "game/foundation/EventManager.h"
@@ -58,6 +59,8 @@ void SnakeBossCharacter::SetupStateMachine() {
     gloam::StateMachine& machine = StateMachine;
 
     auto& hidden = machine.Make<ShowHideState>(*this, false, colliders, 0.0f);
+    auto& cutscene = machine.Make<TriggerTimelineState>(*this, startTimeline, [this] { return &transform(); },
+                                                        [this] { return PlayerTransform(); });
     auto& cutsceneWait = machine.Make<WaitForTimelineState>(*this, startTimeline);
     auto& initialWait = machine.Make<StayState>(*this, initialDelayTime);
     auto& appear = machine.Make<ShowHideState>(*this, true, colliders, 0.0f, [this] { shield->SetActive(false); });
@@ -85,6 +88,7 @@ void SnakeBossCharacter::SetupStateMachine() {
     _rest.ZeroTimers();
 
     auto showHideComplete = CurrentStateQuery(*this, &ShowHideState::Complete);
+    auto timelineStarted = CurrentStateQuery(*this, &TriggerTimelineState::TimelineStarted);
     auto timelineWaitDone = CurrentStateQuery(*this, &WaitForTimelineState::WaitDone);
     auto waitDone = [this] { return CurrentStayDone(); };
     auto waveDone = CurrentStateQuery(*this, &RangedAttackInWavesState::AttackFinished);
@@ -97,7 +101,8 @@ void SnakeBossCharacter::SetupStateMachine() {
 
     engine::GameObject* timeline = startTimeline.Get();
     if (timeline != nullptr && timeline->activeInHierarchy()) {
-        At(hidden, cutsceneWait, showHideComplete);
+        At(hidden, cutscene, showHideComplete);
+        At(cutscene, cutsceneWait, timelineStarted);
     } else {
         At(hidden, initialWait, showHideComplete);
     }

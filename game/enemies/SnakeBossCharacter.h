@@ -41,7 +41,8 @@ public:
     float stage3Assistant1SpawnDelay = 4.0f;
     float stage3Assistant2SpawnDelay = 6.0f;
     float stage3ReappearDelay = 9.0f;
-    // The object of the intro cutscene's player; the boss waits for its stop when it is active.
+    // The object of the intro cutscene's player: when it is active the hidden boss plays it, placed at the boss
+    // and turned toward the hero, and waits for its stop.
     engine::Ref<engine::GameObject> startTimeline;
 
     int currentStage = 1;

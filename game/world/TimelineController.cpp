@@ -13,46 +13,27 @@ namespace {
 constexpr std::string_view kAlreadyPlaying = "Timeline director already playing.";
 constexpr std::string_view kNotPlaying = "Timeline director not playing.";
 
+// Runs the operation when the sequencer's playing state is the one it needs, and only warns otherwise.
+void Guarded(engine::Sequencer* director, bool needsPlaying, std::string_view warning,
+             void (engine::Sequencer::*operation)()) {
+    if (director == nullptr) return;
+    if (director->isPlaying() != needsPlaying) {
+        GRLogger::Warning(warning);
+        return;
+    }
+    (director->*operation)();
+}
+
 }  // namespace
 
-void TimelineController::Play() {
-    engine::Sequencer* director = timelineDirector.Get();
-    if (director == nullptr) return;
-    if (director->isPlaying()) {
-        GRLogger::Warning(kAlreadyPlaying);
-        return;
-    }
-    director->Play();
-}
+void TimelineController::Play() { Guarded(timelineDirector.Get(), false, kAlreadyPlaying, &engine::Sequencer::Play); }
 
-void TimelineController::Stop() {
-    engine::Sequencer* director = timelineDirector.Get();
-    if (director == nullptr) return;
-    if (!director->isPlaying()) {
-        GRLogger::Warning(kNotPlaying);
-        return;
-    }
-    director->Stop();
-}
+void TimelineController::Stop() { Guarded(timelineDirector.Get(), true, kNotPlaying, &engine::Sequencer::Stop); }
 
-void TimelineController::Pause() {
-    engine::Sequencer* director = timelineDirector.Get();
-    if (director == nullptr) return;
-    if (!director->isPlaying()) {
-        GRLogger::Warning(kNotPlaying);
-        return;
-    }
-    director->Pause();
-}
+void TimelineController::Pause() { Guarded(timelineDirector.Get(), true, kNotPlaying, &engine::Sequencer::Pause); }
 
 void TimelineController::Resume() {
-    engine::Sequencer* director = timelineDirector.Get();
-    if (director == nullptr) return;
-    if (director->isPlaying()) {
-        GRLogger::Warning(kAlreadyPlaying);
-        return;
-    }
-    director->Resume();
+    Guarded(timelineDirector.Get(), false, kAlreadyPlaying, &engine::Sequencer::Resume);
 }
 
 void TimelineController::Awake() {

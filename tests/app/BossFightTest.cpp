@@ -27,12 +27,15 @@ struct BossFight {
     std::uint32_t seed;
     // Assistants the boss calls out during the fight.
     int spawned;
+    // Intro cutscenes the arena plays.
+    int cutscenes;
 };
 
 class BossFightTest : public PlayFixture, public ::testing::WithParamInterface<BossFight> {};
 
 // The shipped hero, played by the autopilot, against each act's boss: the boss attacks in waves, takes
-// damage, dies once, and the hero is invulnerable after the kill; the level is completed.
+// damage, dies once, and the hero is invulnerable after the kill; the level is completed. While an intro
+// cutscene plays the bot puts the controls down, as a player watching it would.
 TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
     const BossFight& fight = GetParam();
     const int arena = BuildIndexOf(fight.scene);
@@ -43,7 +46,15 @@ TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
     engine::GameObject* bossObject = &boss->gameObject();
     auto from = [bossObject](const Heard& h) { return h.param.EventOrigin().Get() == bossObject; };
     int bossDeaths = 0;
-    onEvent = [&](const Heard& h) { bossDeaths += h.name == EventManager::CharacterDeath && from(h) ? 1 : 0; };
+    engine::Vector3 heroAtCutscene;
+    float walkedDuringCutscenes = 0.0f;
+    onEvent = [&](const Heard& h) {
+        bossDeaths += h.name == EventManager::CharacterDeath && from(h) ? 1 : 0;
+        if (h.name == EventManager::TimelineStarted) heroAtCutscene = Hero()->transform().position();
+        if (h.name == EventManager::TimelineStopped) {
+            walkedDuringCutscenes += engine::Vector3::Distance(heroAtCutscene, Hero()->transform().position());
+        }
+    };
     ASSERT_TRUE(PlayUntil([&] { return bossDeaths > 0; }, 200)) << output.str();
     int waves = 0;
     int spawned = 0;
@@ -56,6 +67,8 @@ TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
     EXPECT_GT(waves, 3);
     EXPECT_GT(bossHits, 5);
     EXPECT_EQ(spawned, fight.spawned);
+    EXPECT_EQ(Count(EventManager::TimelineStopped), fight.cutscenes);
+    EXPECT_LT(walkedDuringCutscenes, 0.1f);
     ASSERT_NE(Hero(), nullptr);
     EXPECT_TRUE(Hero()->Invulnerable) << "nothing left in the arena can kill the victor";
     PlayFrames(120);
@@ -65,7 +78,8 @@ TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest,
-                         ::testing::Values(BossFight{"levels/SnakeBossArena", 2, 3}, BossFight{"levels/OctoBossArena", 2, 0}),
+                         ::testing::Values(BossFight{"levels/SnakeBossArena", 2, 3, 1},
+                                           BossFight{"levels/OctoBossArena", 2, 0, 0}),
                          [](const auto& info) { return std::string(info.param.seed == 2 && info.index == 0 ? "Snake" : "Octopus"); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/timeline/Sequencer.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "game/combat/Bullet.h"
 #include "game/enemies/EnvironmentShield.h"
 #include "game/enemies/RangedAttackInWavesState.h"
@@ -9,6 +11,8 @@
 #include "game/enemies/SnakeBossCharacter.h"
 #include "game/enemies/ShowHideState.h"
 #include "game/enemies/StayState.h"
+#include "game/enemies/WaitForTimelineState.h"
+#include "game/world/TimelineController.h"
 #include "tests/game/enemies/EnemyFixture.h"
 #include "tests/game/enemies/RosterSupport.h"
 
@@ -62,6 +66,30 @@ TEST_F(SnakeBossTest, StagesFollowTheHitPointsAndTheAssistantsBreakTheShield) {
     boss.TakeDamage(Hit(1), std::nullopt, 0);
     StepFrames(2);
     EXPECT_EQ(boss.currentStage, 3) << "its hit points were below the stage 3 threshold all along";
+}
+
+// With its intro cutscene the hidden boss plays the shipped clip at its own place, turned toward the hero,
+// and waits for the clip's stop before its first wait; the waves come only after both.
+TEST_F(SnakeBossTest, TheBossPlaysItsIntroCutsceneTurnedToTheHeroAndWaitsForItsStop) {
+    MakeHero(Vector3(4, 0, 0));
+    engine::GameObject& cutscene = Create("Intro");
+    cutscene.SetActive(false);
+    auto& player = cutscene.AddComponent<engine::Sequencer>();
+    player.clip = app().GetService<engine::AssetDatabase>().Load<engine::TimelineAsset>("assets/cutscenes/SnakeBossIntro");
+    cutscene.AddComponent<TimelineController>().timelineDirector = &player;
+    cutscene.SetActive(true);
+    auto& boss = Spawn<SnakeBossCharacter>("prefabs/SnakeBoss", Vector3(0, 0, 12), engine::Quaternion::Euler(0, 180, 0));
+    boss.startTimeline = &cutscene;
+    StepFrames(3);
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_LT(Planar(cutscene.transform().position(), boss.transform().position()), 0.01f);
+    EXPECT_GT(Vector3::Dot(cutscene.transform().forward(), Vector3(4, 0, -12).normalized()), 0.999f);
+    EXPECT_TRUE(StepUntil([&] { return !player.isPlaying() || !In<WaitForTimelineState>(boss); }, 10 * 60));
+    EXPECT_FALSE(player.isPlaying()) << "the boss waited for the whole clip";
+    EXPECT_GE(player.clip->Duration(), 4.0);
+    StepFrames(2);
+    EXPECT_TRUE(In<StayState>(boss)) << "its first wait follows the clip";
+    EXPECT_TRUE(UntilWaves(boss, boss.initialDelayTime + 1));
 }
 
 // A raised shield bursts the hero's shots that touch it; a lowered one lets them through to the boss.

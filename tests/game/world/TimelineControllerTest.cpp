@@ -13,6 +13,7 @@
 #include "game/world/CollisionTriggerTimelineController.h"
 #include "game/world/TimelineOnTapRegion.h"
 #include "tests/game/input/InputHeroFixture.h"
+#include "tests/game/world/RegionFixture.h"
 
 namespace gloam::testing {
 namespace {
@@ -20,13 +21,6 @@ namespace {
 using engine::Sequencer;
 using engine::SequencerState;
 
-class CountingMarker final : public engine::Behaviour, public IRegionIndicator {
-public:
-    void Play() override { ++plays; }
-    void Stop() override { ++stops; }
-    int plays = 0;
-    int stops = 0;
-};
 
 // The hero on the touch joystick with the HUD canvas beside it, and cutscenes of one second whose
 // controllers take the joystick and hide the HUD.
