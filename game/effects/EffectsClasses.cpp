@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "game/effects/BladestormDiscVFX.h"
+#include "game/effects/BlastRing.h"
 #include "game/effects/HookRopeVFX.h"
 
 namespace gloam {
@@ -9,6 +10,7 @@ namespace gloam {
 void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(BladestormDiscVFX);
     GLOAM_REGISTER_COMPONENT(HookRopeVFX);
+    GLOAM_REGISTER_COMPONENT(BlastRing);
 }
 
 }  // namespace gloam

@@ -15,6 +15,7 @@
 #include "game/enemies/EnemyParabolicRangedAttack.h"
 #include "game/enemies/EnemyRangedAttack.h"
 #include "game/enemies/EnemyRangedHeal.h"
+#include "game/enemies/Enemy360Attack.h"
 #include "game/enemies/FishRatCharacter.h"
 #include "game/enemies/FloatEnemyMeleeAttack.h"
 #include "game/enemies/GenericRangedCharacter.h"
@@ -59,6 +60,7 @@ void RegisterEnemiesClasses() {
     GLOAM_REGISTER_COMPONENT(EnemyParabolicRangedAttack);
     GLOAM_REGISTER_COMPONENT(EnemyRangedAttack);
     GLOAM_REGISTER_COMPONENT(EnemyRangedHeal);
+    GLOAM_REGISTER_COMPONENT(Enemy360Attack);
     GLOAM_REGISTER_COMPONENT(FishRatCharacter);
     GLOAM_REGISTER_COMPONENT(FloatEnemyMeleeAttack);
     GLOAM_REGISTER_COMPONENT(GenericRangedCharacter);

@@ -5,6 +5,8 @@
 #include "engine/timeline/Sequencer.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "game/combat/Bullet.h"
+#include "game/effects/BlastRing.h"
+#include "game/enemies/Enemy360Attack.h"
 #include "game/enemies/EnvironmentShield.h"
 #include "game/enemies/RangedAttackInWavesState.h"
 #include "game/enemies/SnakeBossAssistantCharacter.h"
@@ -90,6 +92,29 @@ TEST_F(SnakeBossTest, TheBossPlaysItsIntroCutsceneTurnedToTheHeroAndWaitsForItsS
     StepFrames(2);
     EXPECT_TRUE(In<StayState>(boss)) << "its first wait follows the clip";
     EXPECT_TRUE(UntilWaves(boss, boss.initialDelayTime + 1));
+}
+
+// The boss's blast all around it hurts a hero within its reach once a blast, however many frames the hero
+// stays in it; its ring shows while it sweeps and hides after; the next blast, with the hero beyond its
+// radius, leaves the hero alone.
+TEST_F(SnakeBossTest, ItsBlastHurtsAHeroWithinReachOnceABlast) {
+    TestHero& hero = MakeHero(Vector3(0, 0, 9));
+    auto& boss = Spawn<SnakeBossCharacter>("prefabs/SnakeBoss", Vector3(0, 0, 12), engine::Quaternion::Euler(0, 180, 0));
+    StepFrames(2);
+    auto& blast = *boss.GetComponent<Enemy360Attack>();
+    auto& ring = *blast.particleComponent->GetComponent<BlastRing>();
+    blast.PerformSpecial({});
+    EXPECT_TRUE(ring.ring->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !ring.IsSweeping(); }, 120));
+    EXPECT_FLOAT_EQ(hero.hitPoints.currentValue(), 100 - blast.damageStat.highValue);
+    StepFrames(30);
+    EXPECT_FALSE(ring.ring->activeSelf());
+
+    hero.transform().SetPosition(Vector3(0, 0, 12 - ring.radius - 1));
+    const float before = hero.hitPoints.currentValue();
+    blast.PerformSpecial({});
+    ASSERT_TRUE(StepUntil([&] { return !ring.IsSweeping(); }, 120));
+    EXPECT_EQ(hero.hitPoints.currentValue(), before);
 }
 
 // A raised shield bursts the hero's shots that touch it; a lowered one lets them through to the boss.
