@@ -26,7 +26,7 @@ TEST_F(SceneLoadingTest, TheBootLoadsTheMainMenuOfTheGameplayTypeAtOnceAndKeepsI
     EXPECT_TRUE(LevelLoader::isInMainMenuPC());
     EXPECT_NE(gloam::ActManager::Instance()->FindAct("DemoAct"), nullptr);
     EXPECT_FALSE(Overlay().activeSelf()) << "the overlay starts hidden";
-    ASSERT_EQ(gloam::ActManager::Instance()->acts().size(), 3u) << "the menu's own act manager removed itself";
+    ASSERT_EQ(gloam::ActManager::Instance()->acts().size(), 2u) << "the menu's own act manager removed itself";
     StepFrames(2);
     EXPECT_TRUE(gloam::SaveSystem::Instance()->onActSessionSaveLoaded.isFired())
         << "the main menu broadcasts the last checkpoint's act session";

@@ -13,6 +13,7 @@
 #include "game/progression/PlayerState.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestActBoot.h"
 
 namespace gloam::testing {
 
@@ -34,8 +35,9 @@ protected:
         for (const std::string& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << "logged: " << line;
     }
 
-    // The boot scene's kept objects, then the level before its first frame.
+    // The boot scene's kept objects with the test act, then the level before its first frame.
     void StartAt(int buildIndex) {
+        RegisterBootWithTestAct(scenes());
         scenes().LoadNow(0);
         auto acts = ActManager::Instance();
         acts->SetCurrentAct(acts->GetActDataFromSceneIndex(buildIndex));

@@ -21,6 +21,7 @@
 #include "game/progression/PlayerState.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestActBoot.h"
 
 namespace {
 
@@ -30,13 +31,14 @@ using gloam::SaveSystem;
 constexpr int kTestLevel1 = 6;
 constexpr int kTestLevel2 = 7;
 
-// The content's first test level, started as `gloamreach --scene 6` starts it.
+// The content's first test level in the test act, started as `gloamreach --scene 6` starts it.
 class LevelRunScenarioTest : public gloam::testing::SceneFixture {
 protected:
     LevelRunScenarioTest() : SceneFixture(1234, GLOAM_SOURCE_DIR "/content") {
         SaveSystem::SetLoadLastCheckpointOnNextStart(false);
         SaveSystem::SetSetStartingLives(false);
         gloam::RegisterGame(app());
+        gloam::testing::RegisterBootWithTestAct(scenes());
         scenes().LoadNow(0);
         auto acts = gloam::ActManager::Instance();
         acts->SetCurrentAct(acts->GetActDataFromSceneIndex(kTestLevel1));

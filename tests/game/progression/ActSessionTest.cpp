@@ -71,8 +71,11 @@ TEST_F(ActSessionTest, OnlyTheHerosDeathsMarkWhereItDied) {
     EXPECT_TRUE(Session().levelProgressOnDeath.empty());
     EventManager::TriggerEvent(EventManager::CharacterDeath, EventParam::NewInstance(&Hero().gameObject(), {}));
     ASSERT_EQ(Session().levelProgressOnDeath.size(), 1u);
-    EXPECT_EQ(Session().levelProgressOnDeath[0].first, 7)
-        << "the first act's five levels (its tutorial included) and the second act's one come before the test act's first";
+    int before = 0;
+    for (const auto& act : ActManager::Instance()->acts()) {
+        if (act->config->key != "TestAct") before += static_cast<int>(act->config->levels.size());
+    }
+    EXPECT_EQ(Session().levelProgressOnDeath[0].first, before + 1) << "the shipped acts' levels come before the test act's first";
 }
 
 TEST_F(ActSessionTest, CompletingTheActsLastLevelStoresItsCompletionAndStarsInItsRecord) {

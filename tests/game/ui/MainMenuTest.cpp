@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -76,13 +77,23 @@ TEST_F(MainMenuTest, ContinueShowsOnlyWithContinueDataAndLoadsTheLastCheckpoint)
     EXPECT_EQ(ActiveScene(), 3);
 }
 
+// The shipped game is Act 1 and Act 2, the octopus boss last: the victory screen comes after it.
+TEST_F(MainMenuTest, TheShippedActsAreActOneAndActTwoEndingWithTheOctopusBoss) {
+    Enter();
+    std::vector<std::string> keys;
+    for (const auto& act : ActManager::Instance()->acts()) keys.push_back(act->config->key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"DemoAct", "OctoAct"}));
+    ASSERT_FALSE(ActManager::Instance()->acts().back()->config->levels.empty());
+    EXPECT_EQ(ActManager::Instance()->acts().back()->config->levels.back().sceneName, "OctoBossArena");
+}
+
 TEST_F(MainMenuTest, EveryActHasAPanelAndALockedOneSaysWhyAndRefusesToBeChosen) {
     Enter();
     auto& acts = Screen<SelectActScreen>(Menu().selectActScreen);
     ASSERT_EQ(acts.actPanels.size(), ActManager::Instance()->acts().size());
     BTNSelectActPanel* locked = nullptr;
     for (const auto& panel : acts.actPanels) {
-        if (panel->actConfig->key == "TestAct") locked = panel.Get();
+        if (panel->actConfig->key == "OctoAct") locked = panel.Get();
     }
     ASSERT_NE(locked, nullptr);
     UIFlow::Instance()->GoToScreen(nullptr, &acts, false);
