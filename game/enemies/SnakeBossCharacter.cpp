@@ -7,6 +7,8 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/timeline/Sequencer.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "game/enemies/CurrentStateQuery.h"
 #include "game/enemies/EnvironmentShield.h"
 #include "game/enemies/IdleState.h"
@@ -49,6 +51,14 @@ void SnakeBossCharacter::RequireSetUp() const {
     Require(assistantPrefabStage3_1, "assistantPrefabStage3_1");
     Require(assistantPrefabStage3_2, "assistantPrefabStage3_2");
     Require(shield, "shield");
+}
+
+// An intro whose player cannot play would keep the boss hidden for ever.
+bool SnakeBossCharacter::PlaysIntro() const {
+    engine::GameObject* timeline = startTimeline.Get();
+    if (timeline == nullptr || !timeline->activeInHierarchy()) return false;
+    const auto* player = timeline->GetComponent<engine::Sequencer>();
+    return player != nullptr && player->enabled() && player->clip != nullptr;
 }
 
 void SnakeBossCharacter::SetupStateMachine() {
@@ -99,8 +109,7 @@ void SnakeBossCharacter::SetupStateMachine() {
     auto stage = [this](int number) { return [this, number] { return currentStage == number; }; };
     auto both = [](auto a, auto b) { return [a, b] { return a() && b(); }; };
 
-    engine::GameObject* timeline = startTimeline.Get();
-    if (timeline != nullptr && timeline->activeInHierarchy()) {
+    if (PlaysIntro()) {
         At(hidden, cutscene, showHideComplete);
         At(cutscene, cutsceneWait, timelineStarted);
     } else {

@@ -41,8 +41,8 @@ public:
     float stage3Assistant1SpawnDelay = 4.0f;
     float stage3Assistant2SpawnDelay = 6.0f;
     float stage3ReappearDelay = 9.0f;
-    // The object of the intro cutscene's player: when it is active the hidden boss plays it, placed at the boss
-    // and turned toward the hero, and waits for its stop.
+    // The object of the intro cutscene's player: when it is active and its player can play (enabled, with a
+    // clip) the hidden boss plays it, placed at the boss and turned toward the hero, and waits for its stop.
     engine::Ref<engine::GameObject> startTimeline;
 
     int currentStage = 1;
@@ -68,6 +68,7 @@ private:
     void CharacterDeath(const EventParam& param);
     void EnemySpawned(const EventParam& param);
     void RequireSetUp() const;
+    bool PlaysIntro() const;
     bool IdleTimerDone() const { return _rest.Done(idleWaitMaxTime, allowDamageMaxTime); }
 
     BossRestTimer _rest;

@@ -30,6 +30,17 @@ protected:
         return Spawn<SnakeBossCharacter>("prefabs/SnakeBoss", Vector3(0, 0, 12), engine::Quaternion::Euler(0, 180, 0));
     }
 
+    // The shipped intro on a cutscene object of its own, as an arena places it.
+    engine::Sequencer& MakeIntro() {
+        engine::GameObject& cutscene = Create("Intro");
+        cutscene.SetActive(false);
+        auto& player = cutscene.AddComponent<engine::Sequencer>();
+        player.clip = app().GetService<engine::AssetDatabase>().Load<engine::TimelineAsset>("assets/cutscenes/SnakeBossIntro");
+        cutscene.AddComponent<TimelineController>().timelineDirector = &player;
+        cutscene.SetActive(true);
+        return player;
+    }
+
     bool UntilWaves(SnakeBossCharacter& boss, float seconds) {
         return StepUntil([&] { return In<RangedAttackInWavesState>(boss); }, static_cast<int>(seconds * 60));
     }
@@ -74,12 +85,8 @@ TEST_F(SnakeBossTest, StagesFollowTheHitPointsAndTheAssistantsBreakTheShield) {
 // and waits for the clip's stop before its first wait; the waves come only after both.
 TEST_F(SnakeBossTest, TheBossPlaysItsIntroCutsceneTurnedToTheHeroAndWaitsForItsStop) {
     MakeHero(Vector3(4, 0, 0));
-    engine::GameObject& cutscene = Create("Intro");
-    cutscene.SetActive(false);
-    auto& player = cutscene.AddComponent<engine::Sequencer>();
-    player.clip = app().GetService<engine::AssetDatabase>().Load<engine::TimelineAsset>("assets/cutscenes/SnakeBossIntro");
-    cutscene.AddComponent<TimelineController>().timelineDirector = &player;
-    cutscene.SetActive(true);
+    engine::Sequencer& player = MakeIntro();
+    engine::GameObject& cutscene = player.gameObject();
     auto& boss = Spawn<SnakeBossCharacter>("prefabs/SnakeBoss", Vector3(0, 0, 12), engine::Quaternion::Euler(0, 180, 0));
     boss.startTimeline = &cutscene;
     StepFrames(3);
@@ -93,6 +100,34 @@ TEST_F(SnakeBossTest, TheBossPlaysItsIntroCutsceneTurnedToTheHeroAndWaitsForItsS
     EXPECT_TRUE(In<StayState>(boss)) << "its first wait follows the clip";
     EXPECT_TRUE(UntilWaves(boss, boss.initialDelayTime + 1));
 }
+
+enum class BrokenIntro { Inactive, Disabled, WithoutClip };
+
+std::string IntroName(BrokenIntro intro) {
+    switch (intro) {
+        case BrokenIntro::Inactive: return "Inactive";
+        case BrokenIntro::Disabled: return "Disabled";
+        case BrokenIntro::WithoutClip: return "WithoutClip";
+    }
+    return "";
+}
+
+class SnakeBossIntroTest : public SnakeBossTest, public ::testing::WithParamInterface<BrokenIntro> {};
+
+// An intro that cannot play is skipped: the boss does not stay hidden waiting for a stop that never comes.
+TEST_P(SnakeBossIntroTest, AnIntroThatCannotPlayIsSkipped) {
+    engine::Sequencer& player = MakeIntro();
+    if (GetParam() == BrokenIntro::Inactive) player.gameObject().SetActive(false);
+    if (GetParam() == BrokenIntro::Disabled) player.SetEnabled(false);
+    if (GetParam() == BrokenIntro::WithoutClip) player.clip = nullptr;
+    SnakeBossCharacter& boss = Boss();
+    boss.startTimeline = &player.gameObject();
+    EXPECT_TRUE(UntilWaves(boss, boss.initialDelayTime + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Intros, SnakeBossIntroTest,
+                         ::testing::Values(BrokenIntro::Inactive, BrokenIntro::Disabled, BrokenIntro::WithoutClip),
+                         [](const auto& info) { return IntroName(info.param); });
 
 // The boss's blast all around it hurts a hero within its reach once a blast, however many frames the hero
 // stays in it; its ring shows while it sweeps and hides after; the next blast, with the hero beyond its
