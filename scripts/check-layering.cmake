@@ -61,6 +61,16 @@ set(kAllowed
   # save system; the controller and the loader go on to the act's next level.
   "levels persistence"
   "levels progression/ActManager.h"
+  # The comic end flow opens the HUD's comic screen through the navigation stack; the portal intro fades the
+  # HUD in and shows the portal's look.
+  "levels ui/LevelHUDController.h"
+  "levels ui/UIFlow.h"
+  "levels effects/PortalVFX.h"
+  # The scene state restores the shops' stock.
+  "levels progression/Shop.h"
+  # A lockable region pays its price through the purchase region beside it; chests read the owned upgrades.
+  "world progression/PurchaseRegion.h"
+  "world progression/PlayerState.h"
   # Pickups pay out reward assets.
   "world progression/RewardData.h"
   # Comics play on the level's comic screen; comics and tutorials keep what was seen in save files of their own.

@@ -4,6 +4,7 @@
 #include "game/effects/BladestormDiscVFX.h"
 #include "game/effects/BlastRing.h"
 #include "game/effects/HookRopeVFX.h"
+#include "game/effects/PortalVFX.h"
 
 namespace gloam {
 
@@ -11,6 +12,7 @@ void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(BladestormDiscVFX);
     GLOAM_REGISTER_COMPONENT(HookRopeVFX);
     GLOAM_REGISTER_COMPONENT(BlastRing);
+    GLOAM_REGISTER_COMPONENT(PortalVFX);
 }
 
 }  // namespace gloam

@@ -17,6 +17,7 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GRLogger.h"
 #include "game/foundation/UtilityFunctions.h"
+#include "game/levels/LevelEndCustomFlow.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SpawnController.h"
 #include "game/persistence/SaveSystem.h"
@@ -83,6 +84,7 @@ void LevelController::Start() {
     if (successConditions.empty() && failureConditions.empty()) {
         throw std::invalid_argument("Level controller must have at least one success or fail condition!");
     }
+    if (LevelEndCustomFlow* flow = engine::FindObjectOfType<LevelEndCustomFlow>()) levelEndCustomFlow = *flow;
     if (auto* quality = engine::FindObjectOfType<IQualityPresets>()) quality->SetLevelQuality();
     StartRoutine(StartDelayRoutine());
 }
@@ -102,6 +104,12 @@ void LevelController::ConditionMet(GameplayCondition& condition) {
     if (Holds(successConditions, condition)) {
         GRLogger::Debug("SUCCESS CONDITION TRIGGERED - " + condition.ToString());
         CompleteLevel();
+        if (LevelEndCustomFlow* flow = levelEndCustomFlow.Get()) {
+            flow->Flow([self = engine::Ref<LevelController>(*this)]() {
+                if (LevelController* live = self.Get()) live->TryGoNextLevel();
+            });
+            return;
+        }
         TryGoNextLevel();
         return;
     }

@@ -18,6 +18,7 @@
 
 namespace gloam {
 
+class LevelEndCustomFlow;
 class SpawnController;
 
 // The level scene's singleton: sets the difficulty and scales every enemy by it, holds the level inactive
@@ -40,6 +41,8 @@ public:
     std::shared_ptr<DifficultyScalerConfig> normalDifficultyScaler;
     engine::Ref<engine::GameObject> hardDifficultyContainer;
     std::shared_ptr<DifficultyScalerConfig> hardDifficultyScaler;
+    // The scene's level-end flow, found before the first frame; none goes on at once.
+    engine::Ref<LevelEndCustomFlow> levelEndCustomFlow;
 
     GameDifficulty difficulty() const { return difficulty_; }
 

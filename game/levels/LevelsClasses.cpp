@@ -1,6 +1,14 @@
 #include "game/levels/LevelsClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/levels/PointOfInterest.h"
+#include "game/levels/PlayerStartingPoint.h"
+#include "game/levels/LevelProgressUIData.h"
+#include "game/levels/LevelEndPoint.h"
+#include "game/levels/LevelEndComicTransition.h"
+#include "game/levels/LevelEndArbitraryWaitFlow.h"
+#include "game/levels/LevelCompleteTransition.h"
+#include "game/levels/JumpOutOfPortalIntro.h"
 #include "game/levels/CharacterDeathCondition.h"
 #include "game/levels/CharacterReachedColliderCondition.h"
 #include "game/levels/CharacterTakesDamageFromTrapsCondition.h"
@@ -53,6 +61,14 @@ void RegisterLevelsClasses() {
     GLOAM_REGISTER_COMPONENT(SpawnerObject);
     GLOAM_REGISTER_COMPONENT(VortexSceneTransition);
     GLOAM_REGISTER_COMPONENT(WaveSpawn);
+    GLOAM_REGISTER_ASSET(LevelProgressUIData);
+    GLOAM_REGISTER_COMPONENT(PlayerStartingPoint);
+    GLOAM_REGISTER_COMPONENT(LevelEndPoint);
+    GLOAM_REGISTER_COMPONENT(PointOfInterest);
+    GLOAM_REGISTER_COMPONENT(LevelEndArbitraryWaitFlow);
+    GLOAM_REGISTER_COMPONENT(LevelEndComicTransition);
+    GLOAM_REGISTER_COMPONENT(LevelCompleteTransition);
+    GLOAM_REGISTER_COMPONENT(JumpOutOfPortalIntro);
 }
 
 }  // namespace gloam

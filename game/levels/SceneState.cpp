@@ -35,6 +35,9 @@ void SceneState::Start() {
     gates = ActiveOfType<GateController>();
     collectables = ActiveOfType<CollectableMagnet>();
     checkpoints = ActiveOfType<Checkpoint>();
+    orbs = ActiveOfType<OrbBase>();
+    chests = ActiveOfType<Chest>();
+    shops = ActiveOfType<Shop>();
     if (SaveSystem* saves = SaveSystem::Instance().Get()) {
         saves->onSceneSaveLoaded.Subscribe([self = engine::Ref<SceneState>(*this)](const SceneSaveData& record) {
             if (SceneState* live = self.Get()) live->Restore(record);
@@ -62,11 +65,41 @@ void SceneState::Restore(const SceneSaveData& record) {
         }
     }
     DestroyUnlisted(collectables, record.collectables);
+    RestoreOrbs(record);
+    RestoreChestsAndShops(record);
     for (const CheckpointHelper& helper : record.checkpointHelpers) {
         Checkpoint* checkpoint = helper.checkpoint.source();
         if (checkpoint == nullptr) continue;
         checkpoint->isActivated = helper.isActivated;
         checkpoint->Initialize();
+    }
+}
+
+void SceneState::RestoreOrbs(const SceneSaveData& record) {
+    SaveSystem::CompareObjectListWithStowReferenceList<OrbBase>(orbs, record.orbs, nullptr, [](OrbBase& orb) {
+        if (PurchaseRegion* price = orb.constraint.Get(); price != nullptr && price->priceTag) {
+            engine::Object::Destroy(price->priceTag->gameObject());
+        }
+        engine::Object::Destroy(orb.gameObject());
+    });
+}
+
+// A record naming a chest or shop this scene does not have is skipped: the rest still comes back.
+void SceneState::RestoreChestsAndShops(const SceneSaveData& record) {
+    for (const ChestHelper& helper : record.chestHelpers) {
+        Chest* chest = helper.chest.source();
+        if (chest == nullptr || !helper.collected) continue;
+        chest->prerolledOrbDrop = helper.prerroledOrbDrop;
+        chest->SetToAlreadyCollected();
+    }
+    for (const ShopStockHelper& helper : record.shopStockHelpers) {
+        Shop* shop = helper.shop.source();
+        if (shop == nullptr) continue;
+        for (std::size_t i = 0; i < helper.stockState.size() && i < shop->stockItems.size(); ++i) {
+            shop->stockItems[i].sold = helper.stockState[i].sold;
+            shop->stockItems[i].awaitingPickup = helper.stockState[i].awaitingPickup;
+        }
+        shop->CreateStockItems();
     }
 }
 

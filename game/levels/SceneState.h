@@ -9,7 +9,10 @@
 #include "game/foundation/MonoSingleton.h"
 #include "game/levels/Checkpoint.h"
 #include "game/world/CollectableMagnet.h"
+#include "game/progression/Shop.h"
+#include "game/world/Chest.h"
 #include "game/world/GateController.h"
+#include "game/world/OrbBase.h"
 
 namespace gloam {
 
@@ -26,9 +29,17 @@ public:
     std::vector<engine::Ref<GateController>> gates;
     std::vector<engine::Ref<CollectableMagnet>> collectables;
     std::vector<engine::Ref<Checkpoint>> checkpoints;
+    std::vector<engine::Ref<OrbBase>> orbs;
+    std::vector<engine::Ref<Chest>> chests;
+    std::vector<engine::Ref<Shop>> shops;
 
     void Start() override;
     void Restore(const SceneSaveData& record);
+
+private:
+    void RestoreOrbs(const SceneSaveData& record);
+    void RestoreChestsAndShops(const SceneSaveData& record);
+public:
 
     static void Reflect(engine::Fields<SceneState>& fields);
 };

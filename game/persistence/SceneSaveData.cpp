@@ -26,11 +26,20 @@ SceneSaveData SceneSaveData::FromScene(PlayerCharacter* hero, SceneState* sceneS
     record.collectables = StowExtensions::ToStowRefIds(StowExtensions::Prune<CollectableMagnet>(
         sceneState->collectables,
         [](CollectableMagnet& pickup) { return pickup.isCollected || !pickup.gameObject().activeSelf(); }));
+    // Collected orbs are gone from the scene, and so from the record.
+    record.orbs = StowExtensions::ToStowRefIds(
+        StowExtensions::Prune<OrbBase>(sceneState->orbs, [](OrbBase& orb) { return !orb.isInteractable(); }));
     for (const auto& gate : sceneState->gates) {
         if (gate) record.gateHelpers.emplace_back(*gate);
     }
+    for (const auto& chest : sceneState->chests) {
+        if (chest) record.chestHelpers.emplace_back(*chest);
+    }
     for (const auto& checkpoint : sceneState->checkpoints) {
         if (checkpoint) record.checkpointHelpers.emplace_back(*checkpoint);
+    }
+    for (const auto& shop : sceneState->shops) {
+        if (shop) record.shopStockHelpers.emplace_back(*shop);
     }
     return record;
 }
@@ -43,7 +52,9 @@ void SceneSaveData::Reflect(engine::Fields<SceneSaveData>& fields) {
     fields.Field("collectables", &SceneSaveData::collectables);
     fields.Field("orbs", &SceneSaveData::orbs);
     fields.Field("gateHelpers", &SceneSaveData::gateHelpers);
+    fields.Field("chestHelpers", &SceneSaveData::chestHelpers);
     fields.Field("checkpointHelpers", &SceneSaveData::checkpointHelpers);
+    fields.Field("shopStockHelpers", &SceneSaveData::shopStockHelpers);
     fields.Field("questHelper", &SceneSaveData::questHelper);
 }
 

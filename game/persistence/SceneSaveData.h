@@ -9,9 +9,11 @@
 #include "engine/math/Vector3.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/levels/CheckpointHelper.h"
+#include "game/levels/ChestHelper.h"
 #include "game/levels/GateHelper.h"
 #include "game/levels/SceneState.h"
 #include "game/persistence/QuestHelper.h"
+#include "game/persistence/ShopStockHelper.h"
 
 namespace gloam {
 
@@ -27,7 +29,9 @@ struct SceneSaveData {
     std::vector<std::int64_t> collectables;
     std::vector<std::int64_t> orbs;
     std::vector<GateHelper> gateHelpers;
+    std::vector<ChestHelper> chestHelpers;
     std::vector<CheckpointHelper> checkpointHelpers;
+    std::vector<ShopStockHelper> shopStockHelpers;
     // None when the level has no quest.
     std::shared_ptr<QuestHelper> questHelper;
 

@@ -1,6 +1,9 @@
 #include "game/progression/ProgressionClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/progression/PriceTag.h"
+#include "game/progression/PurchaseRegion.h"
+#include "game/progression/Shop.h"
 #include "game/progression/ActConfig.h"
 #include "game/progression/ActData.h"
 #include "game/progression/ActManager.h"
@@ -91,6 +94,9 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_COMPONENT(QuestManager);
     GLOAM_REGISTER_COMPONENT(ActSessionState);
     GLOAM_REGISTER_COMPONENT(PlaythroughTracker);
+    GLOAM_REGISTER_COMPONENT(PriceTag);
+    GLOAM_REGISTER_COMPONENT(PurchaseRegion);
+    GLOAM_REGISTER_COMPONENT(Shop);
 }
 
 }  // namespace gloam

@@ -1,6 +1,8 @@
 #include "game/ui/UiClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/ui/BTNShopItem.h"
+#include "game/ui/OnLevelShopScreen.h"
 #include "game/ui/AnimatedProgressBar.h"
 #include "game/ui/ActCompletedScreen.h"
 #include "game/ui/BTNGameDifficultyTween.h"
@@ -157,6 +159,8 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(UIActStarAnimated);
     GLOAM_REGISTER_COMPONENT(UIActStarsCounter);
     GLOAM_REGISTER_COMPONENT(UITotalStarCounter);
+    GLOAM_REGISTER_COMPONENT(BTNShopItem);
+    GLOAM_REGISTER_COMPONENT(OnLevelShopScreen);
 }
 
 }  // namespace gloam

@@ -1,6 +1,9 @@
 #include "game/world/WorldClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/world/OrbSpawnerSpecificEnemies.h"
+#include "game/world/OrbSpawnerDistanceToPlayer.h"
+#include "game/world/Chest.h"
 #include "game/world/AnyCharacterInteractableRegion.h"
 #include "game/world/Collectable.h"
 #include "game/world/CollectableMagnet.h"
@@ -53,6 +56,9 @@ void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(TutorialTextOnly);
     GLOAM_REGISTER_COMPONENT(TutorialShotgun);
     GLOAM_REGISTER_COMPONENT(TutorialAmulet);
+    GLOAM_REGISTER_COMPONENT(Chest);
+    GLOAM_REGISTER_COMPONENT(OrbSpawnerDistanceToPlayer);
+    GLOAM_REGISTER_COMPONENT(OrbSpawnerSpecificEnemies);
 }
 
 }  // namespace gloam
