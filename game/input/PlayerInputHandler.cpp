@@ -197,13 +197,16 @@ void PlayerInputHandler::RotationUpdate() {
     TurnToward(rotationDirection_, TurnSpeed());
 }
 
+bool PlayerInputHandler::RunTapOverride() {
+    if (!overrideTapCommand) return false;
+    auto command = overrideTapCommand;
+    command();
+    overrideTapCommand = nullptr;
+    return true;
+}
+
 void PlayerInputHandler::Tap() {
-    if (overrideTapCommand) {
-        auto command = overrideTapCommand;
-        command();
-        overrideTapCommand = nullptr;
-        return;
-    }
+    if (RunTapOverride()) return;
     PlayerCharacter* hero = Hero();
     if (hero != nullptr && tapBuffer_ < tapBufferLimit && hero->AlternateAvailable(tapBuffer_ + 1)) ++tapBuffer_;
 }

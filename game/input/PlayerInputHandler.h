@@ -71,6 +71,8 @@ public:
     virtual void Hook();
     virtual void Unhook();
     virtual void Tap();
+    // Runs and clears the tap's override (a jump pad's leap), if one is set.
+    bool RunTapOverride();
     void OnSwipe(engine::Vector3 direction);
     void OnJoystickHoldStarted();
     void OnJoystickHoldFinished();

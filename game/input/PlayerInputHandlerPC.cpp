@@ -194,6 +194,8 @@ void PlayerInputHandlerPC::Melee(const InputAction::CallbackContext&) {
 }
 
 void PlayerInputHandlerPC::Alternate(const InputAction::CallbackContext&) {
+    // The alternate press is the keyboard's and gamepad's tap: a jump pad takes it for its leap.
+    if (RunTapOverride()) return;
     if (PlayerCharacter* hero = Hero()) hero->InvokeAlternate();
 }
 

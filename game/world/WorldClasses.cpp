@@ -1,6 +1,25 @@
 #include "game/world/WorldClasses.h"
 
 #include "engine/assets/Reflection.h"
+#include "game/world/WaterWaveObstacle.h"
+#include "game/world/Trap.h"
+#include "game/world/TimedDamageObstacle.h"
+#include "game/world/TickDamageObstacle.h"
+#include "game/world/SnapMovementRegion.h"
+#include "game/world/SlowWalkRegion.h"
+#include "game/world/SingleDamageObstacle.h"
+#include "game/world/JumpRegion.h"
+#include "game/world/HookshotRegion.h"
+#include "game/world/BridgeShake.h"
+#include "game/world/BridgeFall.h"
+#include "game/world/BoulderStopRegion.h"
+#include "game/world/BoulderRegion.h"
+#include "game/world/BoulderObstacle.h"
+#include "game/world/BoulderCinematicJumpRegion.h"
+#include "game/world/BoulderBumpRegion.h"
+#include "game/world/AntiGaleForceRegion.h"
+#include "game/world/AnimatedEnvironmentEventDispatcher.h"
+#include "game/world/AnimatedDamageObstacle.h"
 #include "game/world/OrbSpawnerSpecificEnemies.h"
 #include "game/world/OrbSpawnerDistanceToPlayer.h"
 #include "game/world/Chest.h"
@@ -59,6 +78,25 @@ void RegisterWorldClasses() {
     GLOAM_REGISTER_COMPONENT(Chest);
     GLOAM_REGISTER_COMPONENT(OrbSpawnerDistanceToPlayer);
     GLOAM_REGISTER_COMPONENT(OrbSpawnerSpecificEnemies);
+    GLOAM_REGISTER_COMPONENT(AnimatedDamageObstacle);
+    GLOAM_REGISTER_COMPONENT(AnimatedEnvironmentEventDispatcher);
+    GLOAM_REGISTER_COMPONENT(AntiGaleForceRegion);
+    GLOAM_REGISTER_COMPONENT(BoulderBumpRegion);
+    GLOAM_REGISTER_COMPONENT(BoulderCinematicJumpRegion);
+    GLOAM_REGISTER_COMPONENT(BoulderObstacle);
+    GLOAM_REGISTER_COMPONENT(BoulderRegion);
+    GLOAM_REGISTER_COMPONENT(BoulderStopRegion);
+    GLOAM_REGISTER_COMPONENT(BridgeFall);
+    GLOAM_REGISTER_COMPONENT(BridgeShake);
+    GLOAM_REGISTER_COMPONENT(HookshotRegion);
+    GLOAM_REGISTER_COMPONENT(JumpRegion);
+    GLOAM_REGISTER_COMPONENT(SingleDamageObstacle);
+    GLOAM_REGISTER_COMPONENT(SlowWalkRegion);
+    GLOAM_REGISTER_COMPONENT(SnapMovementRegion);
+    GLOAM_REGISTER_COMPONENT(TickDamageObstacle);
+    GLOAM_REGISTER_COMPONENT(TimedDamageObstacle);
+    GLOAM_REGISTER_COMPONENT(Trap);
+    GLOAM_REGISTER_COMPONENT(WaterWaveObstacle);
 }
 
 }  // namespace gloam
