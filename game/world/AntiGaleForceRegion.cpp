@@ -2,7 +2,7 @@
 
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
-#include "game/hero/IGaleForce.h"
+#include "game/hero/GaleForce.h"
 
 namespace gloam {
 
@@ -15,12 +15,12 @@ void AntiGaleForceRegion::Start() {
 
 void AntiGaleForceRegion::OnEnterRegion(PlayerCharacter& hero) {
     ++overlappingCount_;
-    if (auto* gale = hero.GetComponentInChildren<IGaleForce>()) gale->OnEnterAntiGaleForceRegion();
+    if (GaleForce* gale = hero.GetAbility<GaleForce>()) gale->OnEnterAntiGaleForceRegion();
 }
 
 void AntiGaleForceRegion::OnExitRegion(PlayerCharacter& hero) {
     --overlappingCount_;
-    auto* gale = hero.GetComponentInChildren<IGaleForce>();
+    GaleForce* gale = hero.GetAbility<GaleForce>();
     if (gale != nullptr && overlappingCount_ <= 0) gale->OnExitAntiGaleForceRegion();
     if (overlappingCount_ < 0) overlappingCount_ = 0;
 }
