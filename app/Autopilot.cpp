@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
+#include "game/world/JumpRegion.h"
 
 namespace gloam {
 
@@ -33,6 +34,8 @@ constexpr float kPickupRange = 10.0f;
 constexpr float kBreakableRange = 10.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
+// Close enough to a feature to stand in it.
+constexpr float kFeatureReach = 1.0f;
 constexpr float kSwordReach = 2.5f;
 constexpr float kTouchStrikeRange = 2.3f;
 // The hero stands this near an edge of the navigation mesh when it walks into it.
@@ -336,6 +339,7 @@ void Autopilot::Play(const AutopilotSight& sight) {
         return;
     }
     if (objective_.kind == Kind::Enemy && Shoot(sight, distance)) return;
+    if (objective_.kind == Kind::Feature && UseFeature(sight, distance)) return;
     Approach(sight, objective_.position, frame);
 }
 
@@ -357,6 +361,15 @@ Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
     if (const auto* pickup = sight.Nearest(Kind::Pickup, kPickupRange)) return pick(pickup);
     if (const auto* breakable = sight.Nearest(Kind::Breakable, kBreakableRange)) return pick(breakable);
+    const AutopilotSight::Thing* feature = nullptr;
+    for (const AutopilotSight::Thing& thing : sight.things) {
+        if (thing.kind != Kind::Feature || Met(thing.object)) continue;
+        if (feature == nullptr || Vector3::Distance(thing.position, sight.heroPosition) <
+                                      Vector3::Distance(feature->position, sight.heroPosition)) {
+            feature = &thing;
+        }
+    }
+    if (feature != nullptr) return pick(feature);
     if (const auto* waypoint = sight.Nearest({Kind::Checkpoint, Kind::Encounter}, INFINITY)) return pick(waypoint);
     if (const auto* enemy = sight.Nearest(Kind::Enemy, INFINITY)) return pick(enemy);
     return pick(sight.Nearest(Kind::Exit, INFINITY));
@@ -385,6 +398,23 @@ void Autopilot::Strike(const AutopilotSight& sight) {
 }
 
 // A target beyond an edge the hero cannot cross (one in water) is struck from the edge once the sword reaches it.
+bool Autopilot::Met(const engine::Ref<engine::GameObject>& feature) const {
+    return std::any_of(featuresMet_.begin(), featuresMet_.end(),
+                       [&feature](const engine::Ref<engine::GameObject>& met) { return met.Get() == feature.Get(); });
+}
+
+// At a jump pad the hero taps (the alternate press) to leap; any other feature is met by walking in.
+bool Autopilot::UseFeature(const AutopilotSight& sight, float distance) {
+    if (distance > kFeatureReach) return false;
+    engine::GameObject* feature = objective_.object.Get();
+    if (feature == nullptr) return false;
+    featuresMet_.emplace_back(*feature);
+    const bool pad = feature->GetComponent<JumpRegion>() != nullptr;
+    if (options_.tell) options_.tell((pad ? "jump pad used: " : "feature met: ") + feature->name);
+    Drive(sight, Vector3::zero(), pad ? Button::Alternate : Button::None);
+    return true;
+}
+
 bool Autopilot::AtEdgeInReach(const AutopilotSight& sight, float distance) const {
     if (distance > kSwordReach) return false;
     engine::NavMeshHit edge;
@@ -600,6 +630,7 @@ void Autopilot::DriveGamepad(Vector2 stick, Button button) {
             case Button::Ranged: return "buttonSouth";
             case Button::Dodge: return "rightShoulder";
             case Button::Submit: return "buttonSouth";
+            case Button::Alternate: return "buttonWest";
             default: return nullptr;
         }
     };
@@ -642,6 +673,7 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
         if (which == Button::Down) keyboard_->Release("downArrow");
         if (which == Button::Left) keyboard_->Release("leftArrow");
         if (which == Button::Up) keyboard_->Release("upArrow");
+        if (which == Button::Alternate) keyboard_->Release("e");
     };
     auto press = [&](Button which) {
         if (which == Button::Melee) mouse_->Press("leftButton");
@@ -652,6 +684,7 @@ void Autopilot::DriveKeyboard(Vector2 stick, Button button) {
         if (which == Button::Down) keyboard_->Press("downArrow");
         if (which == Button::Left) keyboard_->Press("leftArrow");
         if (which == Button::Up) keyboard_->Press("upArrow");
+        if (which == Button::Alternate) keyboard_->Press("e");
     };
     if (button == Button::Ranged && held_ == Button::Ranged) return;
     release(held_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AutopilotSight.h"
@@ -36,6 +37,8 @@ public:
         Device device = Device::Gamepad;
         // Walks to the enemies and stands among them without fighting or dodging.
         bool passive = false;
+        // Told what the bot met on its way (a jump pad used, a shop visited); may be none.
+        std::function<void(std::string_view)> tell;
     };
 
     // Acts at the start of every input update, before the queued device events are applied. Uses the
@@ -72,6 +75,10 @@ private:
         bool charger = false;
     };
 
+    // Features already walked into, never sought again.
+    std::vector<engine::Ref<engine::GameObject>> featuresMet_;
+
+    bool Met(const engine::Ref<engine::GameObject>& feature) const;
     void Act();
     void Play(const AutopilotSight& sight);
     void UseScreen(const AutopilotSight& sight);
@@ -102,7 +109,9 @@ private:
     engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
-    enum class Button { None, Melee, Ranged, Dodge, Submit, Right, Down, Left, Up };
+    enum class Button { None, Melee, Ranged, Dodge, Submit, Right, Down, Left, Up, Alternate };
+    // Whether the hero stands at a feature, and what it does there.
+    bool UseFeature(const AutopilotSight& sight, float distance);
     void Drive(const AutopilotSight& sight, engine::Vector3 direction, Button button);
     void DriveGamepad(engine::Vector2 stick, Button button);
     void DriveKeyboard(engine::Vector2 stick, Button button);

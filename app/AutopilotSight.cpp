@@ -31,6 +31,11 @@
 #include "game/ui/UIButton.h"
 #include "game/world/Collectable.h"
 #include "game/world/OrbBase.h"
+#include "game/progression/PlayerState.h"
+#include "game/progression/Shop.h"
+#include "game/world/BoulderRegion.h"
+#include "game/world/Chest.h"
+#include "game/world/JumpRegion.h"
 
 namespace gloam {
 namespace {
@@ -68,6 +73,40 @@ void SeeEnemies(AutopilotSight& sight) {
     }
 }
 
+int Coins() {
+    PlayerState* state = PlayerState::Instance().Get();
+    return state != nullptr ? state->Coins.amount : 0;
+}
+
+// A chest is worth the walk when it is shut and its price, if any, can be paid.
+bool Openable(const Chest& chest) {
+    if (!chest.isInteractable()) return false;
+    const PurchaseRegion* price = chest.constraint.Get();
+    return price == nullptr || price->hasEnoughCurrency.Value();
+}
+
+bool HasAffordableStock(const Shop& shop) {
+    return std::any_of(shop.stockItems.begin(), shop.stockItems.end(),
+                       [](const ShopStockItem& entry) { return !entry.sold && entry.price <= Coins(); });
+}
+
+bool Worthwhile(const engine::Component* source) {
+    if (const auto* chest = dynamic_cast<const Chest*>(source)) return Openable(*chest);
+    if (const auto* shop = dynamic_cast<const Shop*>(source)) return HasAffordableStock(*shop);
+    if (const auto* region = dynamic_cast<const IInteractable*>(source)) return region->isInteractable();
+    return false;
+}
+
+void SeeFeatures(AutopilotSight& sight) {
+    auto see = [&](auto* source) {
+        if (Worthwhile(source)) See(sight, Kind::Feature, source->gameObject(), *source);
+    };
+    for (auto* chest : engine::FindObjectsOfType<Chest>()) see(chest);
+    for (auto* pad : engine::FindObjectsOfType<JumpRegion>()) see(pad);
+    for (auto* shop : engine::FindObjectsOfType<Shop>()) see(shop);
+    for (auto* run : engine::FindObjectsOfType<BoulderRegion>()) see(run);
+}
+
 // An encounter starts when the hero walks into it.
 bool Waiting(const WaveSpawn& encounter) { return encounter.HasMore() && encounter.TotalEnemiesSpawnedCount() == 0; }
 
@@ -88,6 +127,7 @@ void SeeWorld(AutopilotSight& sight) {
     for (auto* shot : engine::FindObjectsOfType<Projectile>()) {
         if (shot->dmg && shot->dmg->Owner.Get() != sight.hero()) See(sight, Kind::Shot, shot->gameObject(), *shot);
     }
+    SeeFeatures(sight);
     for (auto* exit : engine::FindObjectsOfType<CharacterReachedColliderCondition>()) {
         if (engine::GameObject* target = exit->targetColliderObject.Get()) See(sight, Kind::Exit, *target, *exit);
     }
@@ -138,6 +178,7 @@ bool AutopilotSight::StillThere(const Thing& thing) {
             return orb == nullptr || orb->isInteractable();
         }
         case Kind::Exit: return true;
+        case Kind::Feature: return Worthwhile(source);
     }
     return true;
 }

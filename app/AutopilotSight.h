@@ -24,7 +24,9 @@ class PlayerCharacter;
 // which screen element has the focus. Read only; looking changes nothing in the game.
 struct AutopilotSight {
     // Shots are the enemies' projectiles in flight.
-    enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Encounter, Exit, Shot };
+    // Features are what a player walks into on the way: a chest it can open, a jump pad, a shop with stock it
+    // can pay for, the start of a boulder run.
+    enum class Kind { Enemy, Pickup, Breakable, Checkpoint, Encounter, Exit, Shot, Feature };
 
     struct Thing {
         Kind kind;

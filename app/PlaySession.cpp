@@ -103,7 +103,10 @@ std::optional<int> PlaySession::Begin(const HeadlessRunOptions& options, std::os
     }
     if (options.autopilot) {
         report_ = std::make_unique<RunReport>(out);
-        Autopilot::Options bot{.seed = options.seed, .device = options.autopilotDevice, .passive = options.passive};
+        Autopilot::Options bot{.seed = options.seed,
+                               .device = options.autopilotDevice,
+                               .passive = options.passive,
+                               .tell = [report = report_.get()](std::string_view what) { report->Note(what); }};
         autopilot_ = std::make_unique<Autopilot>(input, bot);
         fromBoot_ = options.scene < 0;
         autopilot_->onScreen = [report = report_.get()](const std::string& kind) { report->Screen(kind); };

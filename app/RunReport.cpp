@@ -82,6 +82,10 @@ void RunReport::Hear(std::string_view name, const EventParam& param) {
         actCompleted_ = true;
         lastChange_ = engine::Time::timeAsDouble();
         Tell("act completed");
+    } else if (name == Bus::OnChestOpened) {
+        Tell("chest opened");
+    } else if (name == Bus::PlayerJumpOutOfPortalCompleted) {
+        Tell("out of the portal");
     } else if (name == Bus::OnWaveSpawnActivated) {
         Tell("wave started");
     } else if (name == Bus::WaveCleared) {

@@ -34,6 +34,9 @@ public:
     double lastProgress() const { return lastProgress_; }
     const std::string& lastProgressWhat() const { return lastProgressWhat_; }
 
+    // A line of what the run met, from the bot.
+    void Note(std::string_view what) { Tell(what); }
+
 private:
     void Hear(std::string_view name, const EventParam& param);
     void Tell(std::string_view what);

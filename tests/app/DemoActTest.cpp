@@ -194,6 +194,18 @@ TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceThe
                              "levels failed: 0\n", "errors: 0\n"}) {
         EXPECT_NE(report.find(line), std::string::npos) << "no '" << line << "' in\n" << report;
     }
+    // The run meets each thing the act's levels hold: the portal at every start, the first level's jump pad,
+    // the second's shop and chest, the third's boulder run; the act ends only through the reward orb and the
+    // exit portal of the last level.
+    for (const char* met : {"jump pad used: JumpPad", "feature met: Shop", "chest opened", "feature met: BoulderRun"}) {
+        EXPECT_NE(report.find(met), std::string::npos) << "the run never met '" << met << "' in\n" << report;
+    }
+    int portals = 0;
+    for (std::size_t at = report.find("out of the portal"); at != std::string::npos;
+         at = report.find("out of the portal", at + 1)) {
+        ++portals;
+    }
+    EXPECT_GE(portals, 3) << "every level opens with the portal";
 }
 
 // A test level the bot has nothing to do in: no kill, break, wave or checkpoint ever comes.
