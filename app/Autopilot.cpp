@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
+#include "game/world/IInteractable.h"
 #include "game/world/JumpRegion.h"
 
 namespace gloam {
@@ -148,6 +149,7 @@ void Autopilot::Act() {
         sight_.Refresh();
     }
     const AutopilotSight& sight = sight_;
+    NoteFeaturesWalkedInto(sight);
     if (sight.screenKind != lastScreen_) {
         lastScreen_ = sight.screenKind;
         if (onScreen) onScreen(lastScreen_);
@@ -403,14 +405,34 @@ bool Autopilot::Met(const engine::Ref<engine::GameObject>& feature) const {
                        [&feature](const engine::Ref<engine::GameObject>& met) { return met.Get() == feature.Get(); });
 }
 
+void Autopilot::Meet(engine::GameObject& feature, const char* how) {
+    featuresMet_.emplace_back(feature);
+    if (options_.tell) options_.tell(how + feature.name);
+}
+
+void Autopilot::NoteFeaturesWalkedInto(const AutopilotSight& sight) {
+    for (const AutopilotSight::Thing& thing : sight.things) {
+        if (thing.kind != Kind::Feature || Met(thing.object)) continue;
+        bool seen = std::any_of(featuresSeen_.begin(), featuresSeen_.end(),
+                                [&thing](const engine::Ref<engine::Component>& s) { return s.Get() == thing.source.Get(); });
+        if (!seen) featuresSeen_.push_back(thing.source);
+    }
+    std::erase_if(featuresSeen_, [this](const engine::Ref<engine::Component>& source) {
+        const auto* region = dynamic_cast<const IInteractable*>(source.Get());
+        if (region == nullptr) return true;
+        if (region->isInteractable()) return false;
+        if (!Met(engine::Ref<engine::GameObject>(source->gameObject()))) Meet(source->gameObject(), "feature met: ");
+        return true;
+    });
+}
+
 // At a jump pad the hero taps (the alternate press) to leap; any other feature is met by walking in.
 bool Autopilot::UseFeature(const AutopilotSight& sight, float distance) {
     if (distance > kFeatureReach) return false;
     engine::GameObject* feature = objective_.object.Get();
     if (feature == nullptr) return false;
-    featuresMet_.emplace_back(*feature);
     const bool pad = feature->GetComponent<JumpRegion>() != nullptr;
-    if (options_.tell) options_.tell((pad ? "jump pad used: " : "feature met: ") + feature->name);
+    Meet(*feature, pad ? "jump pad used: " : "feature met: ");
     Drive(sight, Vector3::zero(), pad ? Button::Alternate : Button::None);
     return true;
 }

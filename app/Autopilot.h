@@ -77,6 +77,10 @@ private:
 
     // Features already walked into, never sought again.
     std::vector<engine::Ref<engine::GameObject>> featuresMet_;
+    // Features seen still to be met; a region that switched itself off was walked into on the way.
+    std::vector<engine::Ref<engine::Component>> featuresSeen_;
+    void NoteFeaturesWalkedInto(const AutopilotSight& sight);
+    void Meet(engine::GameObject& feature, const char* how);
 
     bool Met(const engine::Ref<engine::GameObject>& feature) const;
     void Act();

@@ -36,7 +36,8 @@ TEST_F(DemoLevelPictureTest, TheHeroIsDrawnNearTheScreenCentre) {
     auto acts = gloam::ActManager::Instance();
     acts->SetCurrentAct(acts->GetActDataFromSceneIndex(kDemoLevel1));
     scenes().LoadNow(kDemoLevel1);
-    StepFrames(10);
+    // Once the hero has rolled out of the level's opening portal.
+    StepSeconds(3.0f);
 
     engine::Picture picture = DrawCameras();
     auto* hero = engine::FindObjectOfType<gloam::PlayerCharacter>();

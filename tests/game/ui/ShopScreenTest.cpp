@@ -105,7 +105,7 @@ TEST_F(ShopScreenTest, ABoughtPlainOrbWaitsOnItsStandThroughACheckpointReloadUnt
 
     // A checkpoint is saved before the hero has picked the orb up, and the level is restarted from it.
     nlohmann::json stored =
-        engine::SaveTraits<SceneSaveData>::ToJson(SceneSaveData::FromScene(hero, SceneState::Instance().Get()));
+        engine::SaveTraits<SceneSaveData>::ToJson(SceneSaveData::FromScene(hero, SceneState::Instance().Get(), nullptr));
     Load();
     SceneState::Instance()->Restore(engine::SaveTraits<SceneSaveData>::FromJson(stored));
     StepFrames(1);

@@ -143,7 +143,7 @@ TEST_F(TreasureTest, AChestPricedInKeysRattlesUntilTheHeroCanPayAndTakesNothingB
 TEST_F(TreasureTest, AChestOpenedBeforeACheckpointStaysOpenAfterTheReloadAndARecordOfAMissingChestIsSkipped) {
     Load();
     Walk({0, 0, 5});
-    SceneSaveData saved = SceneSaveData::FromScene(hero, SceneState::Instance().Get());
+    SceneSaveData saved = SceneSaveData::FromScene(hero, SceneState::Instance().Get(), nullptr);
     ASSERT_EQ(saved.chestHelpers.size(), 2u);
     // A record naming a chest this scene does not have, as an edited or older save may.
     ChestHelper missing;
