@@ -61,6 +61,8 @@ constexpr float kTouchFacingDegrees = 17.0f;
 constexpr float kTouchTurnedDegrees = 6.0f;
 constexpr float kCornerReached = 0.4f;
 constexpr float kReplanSeconds = 0.5f;
+// A gate in the way may have opened since.
+constexpr float kForgetOutOfReachSeconds = 10.0f;
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kStuckDistance = 0.5f;
 constexpr float kDetourSeconds = 0.5f;
@@ -355,13 +357,13 @@ Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     };
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
     if (sight.heroHealth < kHurtHealth && sight.Nearest(Kind::Enemy, kCloseRange) == nullptr) {
-        if (const auto* pickup = sight.Nearest(Kind::Pickup, kHurtPickupRange)) return pick(pickup);
+        if (const auto* pickup = NearestPickupInReach(sight, kHurtPickupRange)) return pick(pickup);
     }
     // A healer undoes the rest of the fight, so it goes first unless something is already on the hero.
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kCloseRange)) return pick(enemy);
     if (const auto* healer = NearestHealer(sight)) return pick(healer);
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
-    if (const auto* pickup = sight.Nearest(Kind::Pickup, kPickupRange)) return pick(pickup);
+    if (const auto* pickup = NearestPickupInReach(sight, kPickupRange)) return pick(pickup);
     if (const auto* breakable = sight.Nearest(Kind::Breakable, kBreakableRange)) return pick(breakable);
     const AutopilotSight::Thing* feature = nullptr;
     for (const AutopilotSight::Thing& thing : sight.things) {
@@ -397,6 +399,23 @@ void Autopilot::Strike(const AutopilotSight& sight) {
     }
     strikeIn_ = 0.05f + 0.1f * random_.Value();
     Drive(sight, Vector3::zero(), Button::Melee);
+}
+
+const AutopilotSight::Thing* Autopilot::NearestPickupInReach(const AutopilotSight& sight, float range) const {
+    const AutopilotSight::Thing* nearest = nullptr;
+    float best = range;
+    for (const AutopilotSight::Thing& thing : sight.things) {
+        if (thing.kind != Kind::Pickup) continue;
+        float distance = Vector3::Distance(thing.position, sight.heroPosition);
+        if (distance > best) continue;
+        if (std::any_of(outOfReach_.begin(), outOfReach_.end(),
+                        [&thing](const engine::Ref<engine::GameObject>& far) { return far.Get() == thing.object.Get(); })) {
+            continue;
+        }
+        best = distance;
+        nearest = &thing;
+    }
+    return nearest;
 }
 
 // A target beyond an edge the hero cannot cross (one in water) is struck from the edge once the sword reaches it.
@@ -590,6 +609,11 @@ void Autopilot::Approach(const AutopilotSight& sight, Vector3 target, float fram
 // The next corner of a path along the navigation mesh, planned again now and then as things move.
 Vector3 Autopilot::NextCorner(const AutopilotSight& sight, Vector3 target, float frameSeconds) {
     replanIn_ -= frameSeconds;
+    forgetOutOfReachIn_ -= frameSeconds;
+    if (forgetOutOfReachIn_ <= 0.0f) {
+        forgetOutOfReachIn_ = kForgetOutOfReachSeconds;
+        outOfReach_.clear();
+    }
     if (replanIn_ <= 0.0f) {
         replanIn_ = kReplanSeconds;
         path_.clear();
@@ -601,6 +625,9 @@ Vector3 Autopilot::NextCorner(const AutopilotSight& sight, Vector3 target, float
         engine::NavMeshPath path;
         if (engine::NavMesh::CalculatePath(sight.heroPosition, goal, engine::NavMesh::AllAreas, path)) {
             path_ = path.corners();
+        }
+        if (objective_.kind == Kind::Pickup && path.status() != engine::NavMeshPathStatus::PathComplete) {
+            outOfReach_.push_back(objective_.object);
         }
     }
     while (corner_ < path_.size() &&

@@ -132,11 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownOption", "--bogus", 109, "The following argument was not expected: --bogus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The first demo level played for 27 seconds: the encounter's banner has come and gone, and the HUD shows the
-// counters, the hero's bars and buff strip, the quest, the encounter bar with its count over the lowered
-// header, the screen pulse's vignette and the checkpoint's marker.
+// The first demo level played for 30 seconds (the hero rolls out of the portal and leaps at the jump pad on
+// the way): the encounter's banner has come and gone, and the HUD shows the counters, the hero's bars and buff
+// strip, the quest, the encounter bar with its count over the lowered header, the screen pulse's vignette and
+// the checkpoint's marker.
 TEST_F(GloamreachCommandTest, APlayedLevelsHudShowsEveryPiece) {
-    Outcome run = Gloamreach("--scene 3 --autopilot --seconds 27 --dump-ui");
+    Outcome run = Gloamreach("--scene 3 --autopilot --seconds 30 --dump-ui");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* piece :
          {"Coins rect (40, 970, 520, 70) alpha 1.00 [CoinCounter ShinyElement]",
