@@ -33,6 +33,7 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kEngageRange = 14.0f;
 constexpr float kPickupRange = 10.0f;
 constexpr float kBreakableRange = 10.0f;
+constexpr float kKeepOnRange = 5.0f;
 // The swords reach 2.5 m; close in a little nearer so a step back does not leave the target out of reach.
 constexpr float kStrikeRange = 1.9f;
 // Close enough to a feature to stand in it.
@@ -357,14 +358,14 @@ Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     };
     if (options_.passive) return pick(sight.Nearest(Kind::Enemy, INFINITY));
     if (sight.heroHealth < kHurtHealth && sight.Nearest(Kind::Enemy, kCloseRange) == nullptr) {
-        if (const auto* pickup = NearestPickupInReach(sight, kHurtPickupRange)) return pick(pickup);
+        if (const auto* pickup = NearestOnTheWay(sight, Kind::Pickup, kHurtPickupRange)) return pick(pickup);
     }
     // A healer undoes the rest of the fight, so it goes first unless something is already on the hero.
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kCloseRange)) return pick(enemy);
     if (const auto* healer = NearestHealer(sight)) return pick(healer);
     if (const auto* enemy = sight.Nearest(Kind::Enemy, kEngageRange)) return pick(enemy);
-    if (const auto* pickup = NearestPickupInReach(sight, kPickupRange)) return pick(pickup);
-    if (const auto* breakable = sight.Nearest(Kind::Breakable, kBreakableRange)) return pick(breakable);
+    if (const auto* pickup = NearestOnTheWay(sight, Kind::Pickup, kPickupRange)) return pick(pickup);
+    if (const auto* breakable = NearestOnTheWay(sight, Kind::Breakable, kBreakableRange)) return pick(breakable);
     const AutopilotSight::Thing* feature = nullptr;
     for (const AutopilotSight::Thing& thing : sight.things) {
         if (thing.kind != Kind::Feature || Met(thing.object)) continue;
@@ -401,17 +402,21 @@ void Autopilot::Strike(const AutopilotSight& sight) {
     Drive(sight, Vector3::zero(), Button::Melee);
 }
 
-const AutopilotSight::Thing* Autopilot::NearestPickupInReach(const AutopilotSight& sight, float range) const {
+const AutopilotSight::Thing* Autopilot::NearestOnTheWay(const AutopilotSight& sight, Kind kind, float range) const {
+    auto outOfReach = [this](const AutopilotSight::Thing& thing) {
+        return std::any_of(outOfReach_.begin(), outOfReach_.end(),
+                           [&thing](const engine::Ref<engine::GameObject>& far) { return far.Get() == thing.object.Get(); });
+    };
     const AutopilotSight::Thing* nearest = nullptr;
     float best = range;
     for (const AutopilotSight::Thing& thing : sight.things) {
-        if (thing.kind != Kind::Pickup) continue;
+        if (thing.kind != kind || outOfReach(thing)) continue;
         float distance = Vector3::Distance(thing.position, sight.heroPosition);
-        if (distance > best) continue;
-        if (std::any_of(outOfReach_.begin(), outOfReach_.end(),
-                        [&thing](const engine::Ref<engine::GameObject>& far) { return far.Get() == thing.object.Get(); })) {
-            continue;
+        // The one being walked to stays chosen a little beyond the range: a path around a wall leads away first.
+        if (objective_.kind == kind && thing.object.Get() == objective_.object.Get() && distance <= range + kKeepOnRange) {
+            return &thing;
         }
+        if (distance > best) continue;
         best = distance;
         nearest = &thing;
     }
@@ -626,7 +631,8 @@ Vector3 Autopilot::NextCorner(const AutopilotSight& sight, Vector3 target, float
         if (engine::NavMesh::CalculatePath(sight.heroPosition, goal, engine::NavMesh::AllAreas, path)) {
             path_ = path.corners();
         }
-        if (objective_.kind == Kind::Pickup && path.status() != engine::NavMeshPathStatus::PathComplete) {
+        const bool onTheWay = objective_.kind == Kind::Pickup || objective_.kind == Kind::Breakable;
+        if (onTheWay && path.status() != engine::NavMeshPathStatus::PathComplete) {
             outOfReach_.push_back(objective_.object);
         }
     }

@@ -95,7 +95,9 @@ private:
     void PressAnyButton(const AutopilotSight& sight);
     void TouchScreen(const AutopilotSight& sight);
     Objective Choose(const AutopilotSight& sight) const;
-    const AutopilotSight::Thing* NearestPickupInReach(const AutopilotSight& sight, float range) const;
+    // The nearest pickup or breakable within the range that the hero can reach, or the one it walks to.
+    const AutopilotSight::Thing* NearestOnTheWay(const AutopilotSight& sight, AutopilotSight::Kind kind,
+                                                 float range) const;
     void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     void Strike(const AutopilotSight& sight);
     bool AtEdgeInReach(const AutopilotSight& sight, float distance) const;
@@ -156,7 +158,7 @@ private:
     std::vector<engine::Vector3> path_;
     std::size_t corner_ = 0;
     float replanIn_ = 0.0f;
-    // Pickups the navigation mesh cannot reach now (behind a shut gate), passed over until they are forgotten.
+    // Pickups and breakables the navigation mesh cannot reach now (behind a shut gate), passed over until they are forgotten.
     std::vector<engine::Ref<engine::GameObject>> outOfReach_;
     float forgetOutOfReachIn_ = 0.0f;
     float strikeIn_ = 0.0f;
