@@ -64,6 +64,7 @@ set(kAllowed
   # The comic end flow opens the HUD's comic screen through the navigation stack; the portal intro fades the
   # HUD in and shows the portal's look.
   "levels ui/LevelHUDController.h"
+  "levels ui/ComicScreen.h"
   "levels ui/UIFlow.h"
   "levels effects/PortalVFX.h"
   # The scene state restores the shops' stock.

@@ -1,10 +1,11 @@
 #include "game/levels/LevelEndComicTransition.h"
 
+#include <utility>
+
 #include "engine/assets/Reflection.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/UtilityFunctions.h"
-#include "game/ui/IComicScreen.h"
-#include "game/ui/LevelHUDController.h"
+#include "game/ui/ComicScreen.h"
 #include "game/ui/UIFlow.h"
 
 namespace gloam {
@@ -21,24 +22,22 @@ void LevelEndComicTransition::Flow(std::function<void()> onDone) {
 }
 
 void LevelEndComicTransition::OpenComic() {
-    LevelHUDController* hud = LevelHUDController::Instance().Get();
-    UIFlow* flow = UIFlow::Instance().Get();
-    if (hud == nullptr || flow == nullptr) throw std::invalid_argument("A comic end flow needs the level HUD");
-    IScreen* screen = hud->comicScreen.type();
-    auto* comic = dynamic_cast<IComicScreen*>(screen);
-    if (comic == nullptr) throw std::invalid_argument("The level HUD has no comic screen for the comic end flow");
-    comic->PrepareComic(comicId, comicDuration);
-    flow->GoToScreen(nullptr, screen, false);
-    hiddenListener_ = flow->onScreenHidden.Add([self = engine::Ref<LevelEndComicTransition>(*this)](IScreen* hidden) {
-        if (LevelEndComicTransition* live = self.Get()) live->OnFinishedWatchingComic(hidden);
-    });
+    // A level without a comic screen goes on rather than waiting for a comic that never shows.
+    if (!ComicScreen::Open(comicId, comicDuration)) {
+        if (auto done = std::exchange(onDone_, nullptr)) done();
+        return;
+    }
+    hiddenListener_ = UIFlow::Instance()->onScreenHidden.Add(
+        [self = engine::Ref<LevelEndComicTransition>(*this)](IScreen* hidden) {
+            if (LevelEndComicTransition* live = self.Get()) live->OnFinishedWatchingComic(hidden);
+        });
 }
 
 void LevelEndComicTransition::OnFinishedWatchingComic(IScreen* screen) {
-    if (dynamic_cast<IComicScreen*>(screen) == nullptr) return;
+    if (dynamic_cast<ComicScreen*>(screen) == nullptr) return;
     if (UIFlow* flow = UIFlow::Instance().Get()) flow->onScreenHidden.Remove(hiddenListener_);
     hiddenListener_ = 0;
-    if (auto done = std::move(onDone_)) done();
+    if (auto done = std::exchange(onDone_, nullptr)) done();
 }
 
 void LevelEndComicTransition::Reflect(engine::Fields<LevelEndComicTransition>& fields) {

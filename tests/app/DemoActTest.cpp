@@ -206,6 +206,10 @@ TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceThe
         ++portals;
     }
     EXPECT_GE(portals, 3) << "every level opens with the portal";
+    // The boss arena ends in the act's closing comic; the act-completed screen comes once it has played.
+    const std::size_t comic = report.find("screen: ComicScreen", report.find("level completed: SnakeBossArena"));
+    EXPECT_NE(comic, std::string::npos) << report;
+    EXPECT_NE(report.find("screen: ActCompletedScreen", comic), std::string::npos) << report;
 }
 
 // A test level the bot has nothing to do in: no kill, break, wave or checkpoint ever comes.

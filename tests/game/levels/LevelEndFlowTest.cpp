@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/ObjectQueries.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +18,7 @@
 #include "game/progression/OrbDropTable.h"
 #include "game/progression/PlayerState.h"
 #include "game/progression/RewardOrb.h"
-#include "game/ui/IComicScreen.h"
+#include "game/ui/ComicScreen.h"
 #include "game/ui/LevelHUDController.h"
 #include "game/ui/UIFlow.h"
 #include "game/ui/UIScreen.h"
@@ -30,21 +31,10 @@ using engine::Vector3;
 using gloam::testing::TestEnemy;
 using gloam::testing::TestHero;
 
-// Stands in for the comic screen until the comic screen of the story lands.
-class StandInComicScreen final : public UIScreen, public IComicScreen {
-public:
-    void PrepareComic(const std::string& id, float duration) override {
-        comicId = id;
-        comicDuration = duration;
-    }
-    std::string comicId;
-    float comicDuration = 0.0f;
-};
-
 // The first of two levels: killing its one enemy completes it; going on raises OnGoingToNextLevel.
 class LevelEndFlowTest : public gloam::testing::LevelFixture {
 protected:
-    LevelEndFlowTest() : LevelFixture() {
+    explicit LevelEndFlowTest(std::string contentPath = {}) : LevelFixture(1234, std::move(contentPath)) {
         scenes().Register(kLevel + 1, "Level4", [](engine::Scene&) {});
     }
 
@@ -92,34 +82,60 @@ TEST_F(LevelEndFlowTest, WithoutAFlowTheLevelGoesOnAtOnceAndAWaitFlowGoesOnAfter
     EXPECT_EQ(GoneOn(), 1);
 }
 
-TEST_F(LevelEndFlowTest, TheComicFlowOpensTheComicAndGoesOnOnlyWhenTheComicScreenHides) {
-    StandInComicScreen* comic = nullptr;
+// On the shipped content, whose comics have an intro of 1.45 s and a "Hide" of 0.5 s.
+class LevelEndComicTest : public LevelEndFlowTest {
+protected:
+    LevelEndComicTest() : LevelEndFlowTest(GLOAM_SOURCE_DIR "/content") {}
+
+    void LoadWithComic(bool withScreen) {
+        LoadWith([this, withScreen] {
+            Create("Flow").AddComponent<UIFlow>();
+            other = &Create("Other").AddComponent<UIScreen>();
+            if (withScreen) {
+                auto& object = Create("Comic");
+                comic = &object.AddComponent<ComicScreen>();
+                object.SetActive(false);
+                Create("HUD").AddComponent<LevelHUDController>().comicScreen.gameObject = &object;
+            }
+            auto& flow = Create("End").AddComponent<LevelEndComicTransition>();
+            flow.comicId = "Comics/TutorialIntro";
+            flow.comicDuration = 4.0f;
+            flow.endDelay = 0.5f;
+        });
+    }
+
+    ComicScreen* comic = nullptr;
     UIScreen* other = nullptr;
-    LoadWith([&] {
-        Create("Flow").AddComponent<UIFlow>();
-        comic = &Create("Comic").AddComponent<StandInComicScreen>();
-        other = &Create("Other").AddComponent<UIScreen>();
-        auto& hud = Create("HUD").AddComponent<LevelHUDController>();
-        hud.comicScreen.gameObject = &comic->gameObject();
-        auto& flow = Create("End").AddComponent<LevelEndComicTransition>();
-        flow.comicId = "Outro";
-        flow.comicDuration = 4.0f;
-        flow.endDelay = 0.5f;
-    });
+};
+
+TEST_F(LevelEndComicTest, TheComicFlowShowsTheComicAndGoesOnOnlyOnceTheComicScreenHasHidden) {
+    LoadWithComic(true);
     enemy->Kill();
     StepSeconds(0.4f);
     EXPECT_EQ(UIFlow::Instance()->activeScreen(), nullptr) << "not before the end delay";
     StepSeconds(0.2f);
-    EXPECT_EQ(UIFlow::Instance()->activeScreen(), comic);
-    EXPECT_EQ(comic->comicId, "Outro");
+    ASSERT_EQ(UIFlow::Instance()->activeScreen(), comic);
+    EXPECT_EQ(comic->currentComicID, "Comics/TutorialIntro");
     EXPECT_EQ(comic->comicDuration, 4.0f);
+    StepFrames(2);
+    EXPECT_NE(comic->comic(), nullptr) << "the comic plays";
     UIFlow::Instance()->GoToScreen(nullptr, other, true);
     UIFlow::Instance()->CloseActiveScreen(nullptr);
-    StepSeconds(0.5f);
+    // 2 s of intro and 4 of comic, then 0.9 of the 0.5 s "Hide".
+    StepSeconds(6.0f);
     EXPECT_EQ(GoneOn(), 0) << "another screen hiding changes nothing";
-    UIFlow::Instance()->CloseActiveScreen(nullptr);
-    StepSeconds(0.5f);
+    EXPECT_NE(comic->comic(), nullptr);
+    StepSeconds(0.6f);
+    EXPECT_EQ(comic->comic(), nullptr);
     EXPECT_EQ(GoneOn(), 1);
+}
+
+TEST_F(LevelEndComicTest, WithoutAComicScreenTheLevelGoesOnAfterTheEndDelayAndSaysWhichComicItSkipped) {
+    LoadWithComic(false);
+    enemy->Kill();
+    StepSeconds(0.6f);
+    EXPECT_EQ(GoneOn(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Comics/TutorialIntro"));
 }
 
 TEST_F(LevelEndFlowTest, ThePortalFlowWaitsForTheOrbThenForTheHeroAtThePortal) {

@@ -27,6 +27,8 @@ class LevelFixture : public SceneFixture {
 protected:
     static constexpr int kLevel = 3;
 
+    using SceneFixture::SceneFixture;
+
     void TearDown() override {
         for (const std::string& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << "logged: " << line;
     }
