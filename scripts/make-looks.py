@@ -83,6 +83,7 @@ COLORS = {
     "Eye": [0.05, 0.05, 0.07, 1], "Bone": [0.92, 0.88, 0.76, 1], "Bandage": [0.85, 0.8, 0.64, 1],
     "FireBlade": [1.0, 0.45, 0.1, 1], "LifeBlade": [0.85, 0.1, 0.3, 1], "StormBlade": [0.3, 0.8, 1.0, 1],
     "Claw": [0.95, 0.45, 0.3, 1], "Hat": [0.12, 0.1, 0.12, 1], "Shell": [0.35, 0.4, 0.5, 1], "Leaf": [0.2, 0.75, 0.35, 1],
+    "Plank": [0.7, 0.54, 0.33, 1],
 }
 
 
@@ -181,6 +182,12 @@ LOOK_PARTS = {
     "CrateLook": [part(f"Slat{i}", "box", "Wood", (0, 0.2 + 0.3 * i, 0.51), (1.0, 0.08, 0.04)) for i in range(3)]
                  + [part("Brace", "box", "Wood", (0, 0.5, 0.52), (0.08, 1.0, 0.04)),
                     part("Lid", "box", "Wood", (0, 1.0, 0), (1.04, 0.06, 1.04))],
+    # Over the chest's own body, a box of 1.4 by 1 by 1 standing on the ground: a rounded lid, two iron bands
+    # over body and lid, and a lock in front.
+    "ChestLook": [part("Lid", "cylinder", "Chest", (0, 1.0, 0), (1.0, 0.7, 1.0), (0, 0, 90))]
+                 + pair("Band", "box", "Metal", (0.45, 0.5, 0), (0.1, 1.02, 1.04))
+                 + pair("LidBand", "Torus", "Metal", (0.45, 1.0, 0), (1.3, 1.3, 1.3), (0, 0, 90))
+                 + [part("Lock", "box", "Coin", (0, 0.85, 0.52), (0.18, 0.22, 0.06))],
     "GateBarsLook": [part(f"Bar{i}", "cylinder", "GateBars", (-1.5 + 0.5 * i, 1.0, 0), (0.12, 1.0, 0.12))
                      for i in range(7)],
     "GateFrameLook": [part("PostLeft", "box", "Stone", (-2.2, 1.2, 0), (0.4, 2.4, 0.6)),

@@ -146,13 +146,13 @@ std::set<std::pair<const void*, const void*>> Silhouette(const engine::GameObjec
     return parts;
 }
 
-TEST_F(ShippedLooksTest, EachKindOfFighterAndPickupHasASilhouetteOfItsOwnAndTheHeroShowsItsSwordAndGun) {
+TEST_F(ShippedLooksTest, EachKindOfFighterPickupAndPropHasASilhouetteOfItsOwnAndTheHeroShowsItsSwordAndGun) {
     const char* kinds[] = {"prefabs/Hero", "prefabs/Crab", "prefabs/ArmoredCrab", "prefabs/PirateRat",
                            "prefabs/FishRat", "prefabs/GrannyRat", "prefabs/GrandpaRat", "prefabs/RangedEnemy",
                            "prefabs/SpittingFish", "prefabs/TrainingDummy", "prefabs/TrainingDummyArmored",
                            "prefabs/Mummy", "prefabs/Chameleon", "prefabs/Mask", "prefabs/Gate",
                            "prefabs/pickups/Coin", "prefabs/pickups/Heart", "prefabs/pickups/Energy",
-                           "prefabs/pickups/UpgradeOrb"};
+                           "prefabs/pickups/UpgradeOrb", "prefabs/world/Crate", "prefabs/world/Chest"};
     auto& assets = app().GetService<engine::AssetDatabase>();
     std::set<std::set<std::pair<const void*, const void*>>> seen;
     for (const char* path : kinds) {
