@@ -17,7 +17,9 @@
 #include "engine/platform/PngFile.h"
 #include "engine/platform/Window.h"
 #include "engine/rendering/CanvasRenderer.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/SceneRenderer.h"
+#include "engine/rendering/SceneTarget.h"
 #include "engine/rendering/Screen.h"
 #include "game/foundation/GameplayType.h"
 #include "game/levels/LevelLoader.h"
@@ -101,6 +103,8 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
         out << fmt::format("the scene cannot be drawn: {}\n", e.what());
         return 1;
     }
+    engine::SceneTarget target;
+    const auto& quality = app.GetService<engine::QualitySettings>();
     FramePacer pacer;
     int frames = options.limited ? FramesToRun(options) : -1;
     int shotFailed = 0;
@@ -113,7 +117,11 @@ int RunWindowed(const HeadlessRunOptions& options, std::ostream& out) {
         // A mouse standing in for a finger stays visible, or a player without a touchscreen could not aim it.
         const engine::Cursor& cursor = engine::Cursor::Current();
         window->ApplyCursor(cursor.visible || feed.mouseAsFinger, cursor.lockState);
+        // The quality level in force decides the scene's resolution and samples; the interface draws at full size.
+        target.Begin(window->width(), window->height(), quality.renderScale(), quality.antiAliasing());
+        renderer->SetViewportScale(target.viewportScale());
         if (!renderer->RenderCameras()) renderer->Render(DefaultView(*window));
+        target.Present();
         ui->Render(window->width(), window->height());
         bool last = frame + 1 == frames;
         if (last && !options.screenshot.empty()) shotFailed = WriteScreenshot(*window, options.screenshot, out);

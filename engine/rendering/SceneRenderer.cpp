@@ -193,8 +193,10 @@ bool SceneRenderer::RenderCameras() {
 
 void SceneRenderer::Draw(const RenderView& view) {
     Collect(view);
-    glViewport(view.x, view.y, view.width, view.height);
-    glScissor(view.x, view.y, view.width, view.height);
+    const auto scaled = [this](int pixels) { return static_cast<int>(std::lround(pixels * viewportScale_)); };
+    const int x = scaled(view.x), y = scaled(view.y), width = std::max(scaled(view.width), 1), height = std::max(scaled(view.height), 1);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {

@@ -50,6 +50,8 @@ public:
     // the stats add up over them. False, with nothing drawn, when no camera is enabled.
     bool RenderCameras();
     const RenderStats& stats() const { return stats_; }
+    // Viewports are in window pixels; a surface of another size (a scaled scene target) multiplies them.
+    void SetViewportScale(float scale) { viewportScale_ = scale; }
 
 private:
     struct BatchKey {
@@ -95,6 +97,7 @@ private:
     Lighting lighting_;
     bool lightFound_ = false;
     RenderStats stats_;
+    float viewportScale_ = 1.0f;
 };
 
 }  // namespace engine
