@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/AudioSettings.h"
 #include "game/ui/LevelHUDController.h"
+#include "game/ui/QualitySettingsManager.h"
 #include "game/ui/UIFlow.h"
 
 namespace gloam {
@@ -46,7 +47,33 @@ void SettingsScreen::Start() {
 
 void SettingsScreen::Show(engine::GameObject* source, OnDone onDone) {
     UIScreen::Show(source, std::move(onDone));
+    SetupQualitySettingsOptions();
     SetupAudioSettingsToggles();
+}
+
+void SettingsScreen::SetupQualitySettingsOptions() {
+    for (const auto& option : qualitySettingsOptions) {
+        QualitySettingsOption* live = option.Get();
+        UIButton* button = live != nullptr ? live->button.Get() : nullptr;
+        if (button == nullptr) continue;
+        button->onClick.Clear();
+        button->onClick.Add([self = engine::Ref<SettingsScreen>(this), option] {
+            QualitySettingsOption* chosen = option.Get();
+            QualitySettingsManager* quality = QualitySettingsManager::Instance().Get();
+            if (chosen == nullptr || chosen->Active() || quality == nullptr) return;
+            quality->ChangeQualityPreset(chosen->settingsPreset, true);
+            if (SettingsScreen* screen = self.Get()) screen->SelectQualityOption();
+        });
+    }
+    SelectQualityOption();
+}
+
+void SettingsScreen::SelectQualityOption() {
+    QualitySettingsManager* quality = QualitySettingsManager::Instance().Get();
+    if (quality == nullptr) return;
+    for (const auto& option : qualitySettingsOptions) {
+        if (QualitySettingsOption* live = option.Get()) live->SetActive(live->settingsPreset == quality->CurrentPresetType());
+    }
 }
 
 void SettingsScreen::SetupAudioSettingsToggles() {
@@ -75,6 +102,7 @@ void SettingsScreen::OnBTNGiveUpTap() {
 
 void SettingsScreen::Reflect(engine::Fields<SettingsScreen>& fields) {
     fields.Base<UIScreen>();
+    fields.Field("qualitySettingsOptions", &SettingsScreen::qualitySettingsOptions);
     fields.Field("soundToggle", &SettingsScreen::soundToggle);
     fields.Field("musicToggle", &SettingsScreen::musicToggle);
     fields.Field("btnContinue", &SettingsScreen::btnContinue);

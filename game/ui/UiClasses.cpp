@@ -14,6 +14,7 @@
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/QualitySettingsManager.h"
+#include "game/ui/QualitySettingsOption.h"
 #include "game/ui/SelectActScreen.h"
 #include "game/ui/SelectModeScreen.h"
 #include "game/ui/UIActStarAnimated.h"
@@ -154,6 +155,7 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(MainMenuScreen);
     GLOAM_REGISTER_COMPONENT(MenuController);
     GLOAM_REGISTER_COMPONENT(QualitySettingsManager);
+    GLOAM_REGISTER_COMPONENT(QualitySettingsOption);
     GLOAM_REGISTER_COMPONENT(SelectActScreen);
     GLOAM_REGISTER_COMPONENT(SelectModeScreen);
     GLOAM_REGISTER_COMPONENT(UIActStarAnimated);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/assets/SceneLoader.h"
+#include "engine/rendering/QualitySettings.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
 #include "game/foundation/AudioSettings.h"
@@ -14,6 +16,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/ui/ColoredDotToggle.h"
 #include "game/ui/LevelHUDController.h"
+#include "game/ui/QualitySettingsManager.h"
 #include "game/ui/SettingsScreen.h"
 #include "game/ui/UIFlow.h"
 #include "tests/support/InputFixture.h"
@@ -155,6 +158,44 @@ TEST_F(HudContentTest, OnPcThePauseScreenShowsTheStoredSwitchesAndCancelContinue
     StepSeconds(0.5f);
     EXPECT_EQ(gloam::UIFlow::Instance()->activeScreen(), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The quality buttons: the preset in force is marked; another applies its engine level at once and is stored.
+TEST_F(HudContentTest, TheQualityButtonsMarkThePresetInForceAndAnotherAppliesAndStoresItself) {
+    using Preset = gloam::QualitySettingsPreset::PresetType;
+    LoadLevel(GameplayType::MOBILE);
+    ClickAt({1820, 980});
+    StepSeconds(0.5f);
+    auto* screen = dynamic_cast<gloam::SettingsScreen*>(gloam::UIFlow::Instance()->activeScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->qualitySettingsOptions.size(), 3u);
+    auto marked = [&] {
+        std::string shown;
+        for (const auto& option : screen->qualitySettingsOptions) shown += option->Active() ? "1" : "0";
+        return shown;
+    };
+    auto& quality = *gloam::QualitySettingsManager::Instance();
+    auto& store = app().GetService<engine::SaveStore>();
+    const Preset first = quality.CurrentPresetType();
+    EXPECT_EQ(marked(), first == Preset::Mid ? "100" : first == Preset::High ? "010" : "001");
+
+    ClickAt({1220, 870});
+    EXPECT_EQ(quality.CurrentPresetType(), Preset::Epic);
+    EXPECT_EQ(marked(), "001");
+    EXPECT_EQ(store.Load(gloam::QualitySettingsManager::currentSettingKey, -1), static_cast<int>(Preset::Epic));
+    EXPECT_EQ(app().GetService<engine::QualitySettings>().GetQualityLevel(), 4) << "Epic names the engine's Ultra level";
+
+    // The option in force ignores its clicks: nothing is stored again.
+    store.DeleteKey(gloam::QualitySettingsManager::currentSettingKey);
+    StepSeconds(0.6f);
+    ClickAt({1220, 870});
+    EXPECT_FALSE(store.KeyExists(gloam::QualitySettingsManager::currentSettingKey));
+    EXPECT_EQ(marked(), "001");
+
+    StepSeconds(0.6f);
+    ClickAt({700, 870});
+    EXPECT_EQ(marked(), "100");
+    EXPECT_EQ(app().GetService<engine::QualitySettings>().GetQualityLevel(), 2);
 }
 
 }  // namespace
