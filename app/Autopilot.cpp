@@ -40,6 +40,9 @@ constexpr float kStrikeRange = 1.9f;
 constexpr float kFeatureReach = 1.0f;
 constexpr float kSwordReach = 2.5f;
 constexpr float kTouchStrikeRange = 2.3f;
+// Swings by touch that hurt nothing for this long miss the target (one pushed against a wall at the sword's
+// reach): the hero steps in instead of standing.
+constexpr float kMissingSwingsSeconds = 2.0f;
 // The hero stands this near an edge of the navigation mesh when it walks into it.
 constexpr float kEdgeReached = 0.3f;
 constexpr float kFacingDegrees = 40.0f;
@@ -325,14 +328,18 @@ void Autopilot::Play(const AutopilotSight& sight) {
         Drive(sight, Vector3::zero(), Button::None);
         return;
     }
-    if (next.object.Get() != objective_.object.Get()) replanIn_ = 0.0f;
+    if (next.object.Get() != objective_.object.Get()) {
+        replanIn_ = 0.0f;
+        swingingFor_ = 0.0f;
+        healthSwungAt_ = next.health;
+    }
     objective_ = next;
     if (DodgeShot(sight) || TryDodge(sight)) return;
     bool fighting = objective_.kind == Kind::Enemy || objective_.kind == Kind::Breakable;
     float distance = Vector3::Distance(Flat(sight.heroPosition), Flat(objective_.position));
     // By touch the hero swings by itself while it stands, and a finger on the joystick would cut the swing
     // short; a target knocked back a little is still in the sword's reach.
-    if (sight.touchPlay && sight.heroAttacking && fighting && distance <= kSwordReach) {
+    if (sight.touchPlay && sight.heroAttacking && fighting && distance <= kSwordReach && !SwingsMiss(frame)) {
         Drive(sight, Vector3::zero(), Button::None);
         return;
     }
@@ -421,6 +428,15 @@ const AutopilotSight::Thing* Autopilot::NearestOnTheWay(const AutopilotSight& si
         nearest = &thing;
     }
     return nearest;
+}
+
+bool Autopilot::SwingsMiss(float frameSeconds) {
+    if (objective_.health < healthSwungAt_) {
+        healthSwungAt_ = objective_.health;
+        swingingFor_ = 0.0f;
+    }
+    swingingFor_ += frameSeconds;
+    return swingingFor_ > kMissingSwingsSeconds;
 }
 
 // A target beyond an edge the hero cannot cross (one in water) is struck from the edge once the sword reaches it.

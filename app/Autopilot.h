@@ -101,6 +101,7 @@ private:
     void Approach(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     void Strike(const AutopilotSight& sight);
     bool AtEdgeInReach(const AutopilotSight& sight, float distance) const;
+    bool SwingsMiss(float frameSeconds);
     // Whether it shoots at the objective this update: an enemy in the gun's reach with a clear line to it.
     bool Shoot(const AutopilotSight& sight, float distance);
     static bool ClearShot(engine::Vector3 from, const Objective& target);
@@ -162,6 +163,9 @@ private:
     std::vector<engine::Ref<engine::GameObject>> outOfReach_;
     float forgetOutOfReachIn_ = 0.0f;
     float strikeIn_ = 0.0f;
+    // How long the hero has swung at the objective since it last lost health, and that health.
+    float swingingFor_ = 0.0f;
+    float healthSwungAt_ = 1.0f;
     // The target being shot at, its health when a shot last told, and how long since.
     engine::Ref<engine::GameObject> shootingAt_;
     float shotHealth_ = 1.0f;
