@@ -109,6 +109,11 @@ bool Character::DidEvade() {
     return true;
 }
 
+AttackTypeResistanceData& Character::EnsureDamageResistance() {
+    if (damageResistance_ == nullptr) damageResistance_ = engine::DataAsset::Create<AttackTypeResistanceData>();
+    return *damageResistance_;
+}
+
 void Character::Heal(std::shared_ptr<Damage> healAmount) {
     if (healAmount == nullptr) throw std::invalid_argument("Heal on " + gameObject().DebugName() + " needs an amount");
     if (IsDead()) return;

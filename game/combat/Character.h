@@ -110,6 +110,8 @@ public:
     void SetAgentHeight(float height) { agentHeight_ = height; }
     float AgentAngularSpeed() const { return agentAngularSpeed_; }
     const std::shared_ptr<AttackTypeResistanceData>& damageResistance() const { return damageResistance_; }
+    // The character's own table; one that resists nothing when it was authored without one.
+    AttackTypeResistanceData& EnsureDamageResistance();
     float inCombatCooldown() const { return inCombatCooldown_; }
 
     bool MovementLock() const { return _movementLock || ManualMovementLock; }

@@ -33,6 +33,12 @@ void UserMeleeAttack::ShowSword(bool shown) {
     if (engine::GameObject* model = swordModel.Get()) model->SetActive(shown);
 }
 
+void UserMeleeAttack::Awake() {
+    UserAttack::Awake();
+    authoredPushback_ = {_pushbackForceMultiplier, _pushbackTimeMultiplier, _tripleSlashPushbackForceMultiplier,
+                         _tripleSlashPushbackTimeMultiplier};
+}
+
 void UserMeleeAttack::OnEnable() { ShowSword(true); }
 
 void UserMeleeAttack::OnDisable() { ShowSword(false); }

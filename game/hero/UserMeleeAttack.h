@@ -41,6 +41,16 @@ public:
     float _tripleSlowBy = 1.0f;
     float _tripleSlowDuration = 1.0f;
 
+    // The pushback multipliers as authored, taken when the sword wakes: the upgrades that scale them start
+    // from these, so a level-up in the level and a reload leave the same sword.
+    struct PushbackMultipliers {
+        float force = 1.0f;
+        float time = 1.0f;
+        float tripleSlashForce = 1.0f;
+        float tripleSlashTime = 1.0f;
+    };
+    const PushbackMultipliers& authoredPushback() const { return authoredPushback_; }
+
     float MeleeRange() { return GetMaxRange() * _meleeRangeMultiplier; }
     float MeleeAngle() const { return meleeAngle * _meleeAngleMultiplier; }
     float MeleeRangeForObstacles() const { return obstacleMeleeRange * _meleeRangeMultiplier; }
@@ -66,6 +76,7 @@ public:
     virtual void AdditionalHitEffect(gloam::Character& enemy, const std::shared_ptr<Damage>& dmg,
                                      float overrideChanceMultiplier);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -84,6 +95,8 @@ private:
     void FocusChanged(const EventParam& param);
     void HitEnemy(gloam::Character& enemy, const std::shared_ptr<Damage>& copy, bool tripleSlash, bool lastHitInCombo);
     void ShowSword(bool shown);
+
+    PushbackMultipliers authoredPushback_;
 };
 
 }  // namespace gloam

@@ -35,12 +35,42 @@
 #include "game/progression/SpecificPowerUpRewardData.h"
 #include "game/progression/SpecificUpgradesTable.h"
 #include "game/progression/TechTreeUpgradesTable.h"
+#include "game/progression/UpgradeAlternateBoomerangSword.h"
+#include "game/progression/UpgradeAlternateBoomerangSwordBounce.h"
+#include "game/progression/UpgradeAlternateFlamingShotgun.h"
+#include "game/progression/UpgradeAlternateHookshot.h"
+#include "game/progression/UpgradeAlternateHookshotDistanceDragDamage.h"
 #include "game/progression/UpgradeCache.h"
+#include "game/progression/UpgradeMeleeFlamingCutlass.h"
+#include "game/progression/UpgradeMeleeGoldenSword.h"
+#include "game/progression/UpgradeMeleeLifestealSword.h"
 #include "game/progression/UpgradeMeleePowerSlash.h"
+#include "game/progression/UpgradeMeleeStormSword.h"
+#include "game/progression/UpgradeMeleeTripleSlash.h"
 #include "game/progression/UpgradeOrbMultipleChoiceRewardData.h"
 #include "game/progression/UpgradeOrbRewardData.h"
+#include "game/progression/UpgradeRangedAutoShotgun.h"
+#include "game/progression/UpgradeRangedModesExplosiveShot.h"
+#include "game/progression/UpgradeRangedModesSplinterShot.h"
+#include "game/progression/UpgradeRangedPiercingBullet.h"
+#include "game/progression/UpgradeRangedPowerBullet.h"
+#include "game/progression/UpgradeRangedRicochetBullet.h"
 #include "game/progression/UpgradeRangedShrapnelBullet.h"
 #include "game/progression/UpgradeRangedTrackingBullet.h"
+#include "game/progression/UpgradeRoomClearCriticalStrike.h"
+#include "game/progression/UpgradeRoomClearDamageBoost.h"
+#include "game/progression/UpgradeRoomClearHealing.h"
+#include "game/progression/UpgradeSpecialAmuletIncreasedHealing.h"
+#include "game/progression/UpgradeSpecialBladestorm.h"
+#include "game/progression/UpgradeSpecialBulletTime.h"
+#include "game/progression/UpgradeStatsBonusCoins.h"
+#include "game/progression/UpgradeStatsCriticalMultiplier.h"
+#include "game/progression/UpgradeStatsEnergyRecoverRate.h"
+#include "game/progression/UpgradeStatsHealthDropMultiplier.h"
+#include "game/progression/UpgradeStatsMaxEnergy.h"
+#include "game/progression/UpgradeStatsPickupRange.h"
+#include "game/progression/UpgradeStatsTrapDamageReduction.h"
+#include "game/progression/UpgradeStatsXpGainMultiplier.h"
 #include "game/progression/UpgradeSystem.h"
 #include "game/progression/UpgradesTable.h"
 #include "game/progression/ActSessionState.h"
@@ -91,6 +121,36 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_ASSET(QuestDestroyXBoxesData);
     GLOAM_REGISTER_ASSET(QuestOpenXChestsData);
     GLOAM_REGISTER_ASSET(QuestXKillsUsingAttackTypeData);
+    GLOAM_REGISTER_ASSET(UpgradeAlternateBoomerangSword);
+    GLOAM_REGISTER_ASSET(UpgradeAlternateBoomerangSwordBounce);
+    GLOAM_REGISTER_ASSET(UpgradeAlternateFlamingShotgun);
+    GLOAM_REGISTER_ASSET(UpgradeAlternateHookshot);
+    GLOAM_REGISTER_ASSET(UpgradeAlternateHookshotDistanceDragDamage);
+    GLOAM_REGISTER_ASSET(UpgradeMeleeFlamingCutlass);
+    GLOAM_REGISTER_ASSET(UpgradeMeleeGoldenSword);
+    GLOAM_REGISTER_ASSET(UpgradeMeleeLifestealSword);
+    GLOAM_REGISTER_ASSET(UpgradeMeleeStormSword);
+    GLOAM_REGISTER_ASSET(UpgradeMeleeTripleSlash);
+    GLOAM_REGISTER_ASSET(UpgradeRangedAutoShotgun);
+    GLOAM_REGISTER_ASSET(UpgradeRangedModesExplosiveShot);
+    GLOAM_REGISTER_ASSET(UpgradeRangedModesSplinterShot);
+    GLOAM_REGISTER_ASSET(UpgradeRangedPiercingBullet);
+    GLOAM_REGISTER_ASSET(UpgradeRangedPowerBullet);
+    GLOAM_REGISTER_ASSET(UpgradeRangedRicochetBullet);
+    GLOAM_REGISTER_ASSET(UpgradeRoomClearCriticalStrike);
+    GLOAM_REGISTER_ASSET(UpgradeRoomClearDamageBoost);
+    GLOAM_REGISTER_ASSET(UpgradeRoomClearHealing);
+    GLOAM_REGISTER_ASSET(UpgradeSpecialAmuletIncreasedHealing);
+    GLOAM_REGISTER_ASSET(UpgradeSpecialBladestorm);
+    GLOAM_REGISTER_ASSET(UpgradeSpecialBulletTime);
+    GLOAM_REGISTER_ASSET(UpgradeStatsBonusCoins);
+    GLOAM_REGISTER_ASSET(UpgradeStatsCriticalMultiplier);
+    GLOAM_REGISTER_ASSET(UpgradeStatsEnergyRecoverRate);
+    GLOAM_REGISTER_ASSET(UpgradeStatsHealthDropMultiplier);
+    GLOAM_REGISTER_ASSET(UpgradeStatsMaxEnergy);
+    GLOAM_REGISTER_ASSET(UpgradeStatsPickupRange);
+    GLOAM_REGISTER_ASSET(UpgradeStatsTrapDamageReduction);
+    GLOAM_REGISTER_ASSET(UpgradeStatsXpGainMultiplier);
     GLOAM_REGISTER_COMPONENT(QuestManager);
     GLOAM_REGISTER_COMPONENT(ActSessionState);
     GLOAM_REGISTER_COMPONENT(PlaythroughTracker);

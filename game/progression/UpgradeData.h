@@ -12,10 +12,12 @@
 #include "engine/assets/Fields.h"
 #include "game/progression/DescriptionPlaceholders.h"
 #include "engine/ui/Sprite.h"
+#include "game/combat/StatModifier.h"
 #include "game/foundation/AssetPath.h"
 
 namespace gloam {
 
+class CharacterStat;
 class PlayerCharacter;
 
 // Base of every upgrade card. The authored asset is shared and never changed; what the player owns is a
@@ -68,6 +70,17 @@ protected:
     virtual void RegisterPlaceholders() {}
     // Kept in registration order; registering a key again replaces its function.
     void RegisterPlaceholder(std::string key, Replacer replacer);
+
+    // A copy of a row's modifier named after the formatted title, so that the next activation finds it.
+    std::shared_ptr<StatModifier> TitledModifier(const StatModifier& row, ModifierDuration duration) const;
+    std::shared_ptr<StatModifier> TitledModifier(const StatModifier& row) const { return TitledModifier(row, row.duration); }
+    // On `stat`, the first modifier whose name contains the title gives way to `modifier`: a level-up or a
+    // reload leaves one modifier of this upgrade.
+    void ReplaceTitledModifier(CharacterStat& stat, std::shared_ptr<StatModifier> modifier) const;
+
+    // Placeholder texts: 0.75 as "0.75", 2 as "2"; a fraction as a truncated percent, "35%".
+    static std::string PlainDecimal(float value);
+    static std::string Percent(float fraction);
 
     // The current level's row; an upgrade authored without rows is bad data.
     template <class Level>

@@ -6,8 +6,9 @@
 
 namespace gloam {
 
-// A bullet that hits a unit bursts into pieces that fly on in a fan.
-class UpgradeRangedShrapnelBullet : public UpgradeData {
+// A bullet that hits a unit bursts into pieces that fly on in a fan; the bullets read the owned
+// upgrade's row when they burst.
+class UpgradeRangedShrapnelBullet final : public UpgradeData {
 public:
     struct Level {
         int numberOfShrapnel = 0;
@@ -24,7 +25,12 @@ public:
     int maxLevel() const override { return static_cast<int>(levels.size()); }
     const Level& CurrentLevel() const { return CurrentRow(levels); }
 
+    void Activate(PlayerCharacter& hero) override;
+
     static void Reflect(engine::Fields<UpgradeRangedShrapnelBullet>& fields);
+
+protected:
+    void RegisterPlaceholders() override;
 };
 
 }  // namespace gloam
