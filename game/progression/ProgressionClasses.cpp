@@ -35,21 +35,36 @@
 #include "game/progression/SpecificPowerUpRewardData.h"
 #include "game/progression/SpecificUpgradesTable.h"
 #include "game/progression/TechTreeUpgradesTable.h"
+#include "game/progression/UpgradeAlternateAttackRefund.h"
 #include "game/progression/UpgradeAlternateBoomerangSword.h"
 #include "game/progression/UpgradeAlternateBoomerangSwordBounce.h"
 #include "game/progression/UpgradeAlternateFlamingShotgun.h"
 #include "game/progression/UpgradeAlternateHookshot.h"
 #include "game/progression/UpgradeAlternateHookshotDistanceDragDamage.h"
 #include "game/progression/UpgradeCache.h"
+#include "game/progression/UpgradeCriticalEvasion.h"
+#include "game/progression/UpgradeCriticalStatusFire.h"
+#include "game/progression/UpgradeCriticalStatusLightning.h"
+#include "game/progression/UpgradeFrenzyCriticalStrike.h"
+#include "game/progression/UpgradeFrenzyMoveSpeed.h"
+#include "game/progression/UpgradeKillStreakAbilityPower.h"
+#include "game/progression/UpgradeKillStreakAttackSpeed.h"
+#include "game/progression/UpgradeKillStreakCriticalStrike.h"
+#include "game/progression/UpgradeKillStreakDodgeChance.h"
+#include "game/progression/UpgradeKillStreakRangedPower.h"
 #include "game/progression/UpgradeMeleeFlamingCutlass.h"
 #include "game/progression/UpgradeMeleeGoldenSword.h"
 #include "game/progression/UpgradeMeleeLifestealSword.h"
 #include "game/progression/UpgradeMeleePowerSlash.h"
 #include "game/progression/UpgradeMeleeStormSword.h"
 #include "game/progression/UpgradeMeleeTripleSlash.h"
+#include "game/progression/UpgradeNStrikeRockets.h"
+#include "game/progression/UpgradeNStrikeSharkTeeth.h"
+#include "game/progression/UpgradeNStrikeShotgun.h"
 #include "game/progression/UpgradeOrbMultipleChoiceRewardData.h"
 #include "game/progression/UpgradeOrbRewardData.h"
 #include "game/progression/UpgradeRangedAutoShotgun.h"
+#include "game/progression/UpgradeRangedLongShot.h"
 #include "game/progression/UpgradeRangedModesExplosiveShot.h"
 #include "game/progression/UpgradeRangedModesSplinterShot.h"
 #include "game/progression/UpgradeRangedPiercingBullet.h"
@@ -57,9 +72,12 @@
 #include "game/progression/UpgradeRangedRicochetBullet.h"
 #include "game/progression/UpgradeRangedShrapnelBullet.h"
 #include "game/progression/UpgradeRangedTrackingBullet.h"
+#include "game/progression/UpgradeRevengeAttackSpeed.h"
+#include "game/progression/UpgradeRevengeLifesteal.h"
 #include "game/progression/UpgradeRoomClearCriticalStrike.h"
 #include "game/progression/UpgradeRoomClearDamageBoost.h"
 #include "game/progression/UpgradeRoomClearHealing.h"
+#include "game/progression/UpgradeSpecialAmuletEvasion.h"
 #include "game/progression/UpgradeSpecialAmuletIncreasedHealing.h"
 #include "game/progression/UpgradeSpecialBladestorm.h"
 #include "game/progression/UpgradeSpecialBulletTime.h"
@@ -71,7 +89,9 @@
 #include "game/progression/UpgradeStatsPickupRange.h"
 #include "game/progression/UpgradeStatsTrapDamageReduction.h"
 #include "game/progression/UpgradeStatsXpGainMultiplier.h"
+#include "game/progression/UpgradeSwordSpecialist.h"
 #include "game/progression/UpgradeSystem.h"
+#include "game/progression/UpgradeTapAttackSpecialist.h"
 #include "game/progression/UpgradesTable.h"
 #include "game/progression/ActSessionState.h"
 #include "game/progression/PlaythroughTracker.h"
@@ -151,6 +171,26 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_ASSET(UpgradeStatsPickupRange);
     GLOAM_REGISTER_ASSET(UpgradeStatsTrapDamageReduction);
     GLOAM_REGISTER_ASSET(UpgradeStatsXpGainMultiplier);
+    GLOAM_REGISTER_ASSET(UpgradeAlternateAttackRefund);
+    GLOAM_REGISTER_ASSET(UpgradeCriticalEvasion);
+    GLOAM_REGISTER_ASSET(UpgradeCriticalStatusFire);
+    GLOAM_REGISTER_ASSET(UpgradeCriticalStatusLightning);
+    GLOAM_REGISTER_ASSET(UpgradeFrenzyCriticalStrike);
+    GLOAM_REGISTER_ASSET(UpgradeFrenzyMoveSpeed);
+    GLOAM_REGISTER_ASSET(UpgradeKillStreakAbilityPower);
+    GLOAM_REGISTER_ASSET(UpgradeKillStreakAttackSpeed);
+    GLOAM_REGISTER_ASSET(UpgradeKillStreakCriticalStrike);
+    GLOAM_REGISTER_ASSET(UpgradeKillStreakDodgeChance);
+    GLOAM_REGISTER_ASSET(UpgradeKillStreakRangedPower);
+    GLOAM_REGISTER_ASSET(UpgradeNStrikeRockets);
+    GLOAM_REGISTER_ASSET(UpgradeNStrikeSharkTeeth);
+    GLOAM_REGISTER_ASSET(UpgradeNStrikeShotgun);
+    GLOAM_REGISTER_ASSET(UpgradeRangedLongShot);
+    GLOAM_REGISTER_ASSET(UpgradeRevengeAttackSpeed);
+    GLOAM_REGISTER_ASSET(UpgradeRevengeLifesteal);
+    GLOAM_REGISTER_ASSET(UpgradeSpecialAmuletEvasion);
+    GLOAM_REGISTER_ASSET(UpgradeSwordSpecialist);
+    GLOAM_REGISTER_ASSET(UpgradeTapAttackSpecialist);
     GLOAM_REGISTER_COMPONENT(QuestManager);
     GLOAM_REGISTER_COMPONENT(ActSessionState);
     GLOAM_REGISTER_COMPONENT(PlaythroughTracker);

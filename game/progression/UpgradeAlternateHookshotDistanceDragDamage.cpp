@@ -35,7 +35,7 @@ namespace {
       }
       state.distance += step;
   }
-  
+
 
 }  // namespace
 

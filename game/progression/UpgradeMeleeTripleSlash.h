@@ -27,7 +27,7 @@ public:
     const Level& CurrentLevel() const { return CurrentRow(levels); }
 
     static constexpr float kSwitchDelay = 0.1f;
-    
+
     void Activate(PlayerCharacter& hero) override;
 
     static void Reflect(engine::Fields<UpgradeMeleeTripleSlash>& fields);

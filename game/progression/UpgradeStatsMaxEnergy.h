@@ -9,7 +9,7 @@ namespace gloam {
 class UpgradeStatsMaxEnergy final : public UpgradeSingleValuePerLevel {
 public:
     static constexpr float kRaise = 100.0f;
-    
+
     void Activate(PlayerCharacter& hero) override;
 
     static void Reflect(engine::Fields<UpgradeStatsMaxEnergy>& fields);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/progression/UpgradeKillStreakStatModifier.h"
+
+namespace gloam {
+
+// A kill streak gives the hero the row's bonus as a KillStreakBonusAbilityPower.
+class UpgradeKillStreakAbilityPower final : public UpgradeKillStreakStatModifier {
+public:
+    void Activate(PlayerCharacter& hero) override;
+
+    static void Reflect(engine::Fields<UpgradeKillStreakAbilityPower>& fields);
+};
+
+}  // namespace gloam
