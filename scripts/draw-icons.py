@@ -153,8 +153,30 @@ def upgrade_icon(name):
                             (0.5 + 0.45 * dx, 0.5 + 0.45 * dy),
                             (0.5 + 0.12 * dx + 0.04 * dy, 0.5 + 0.12 * dy - 0.04 * dx)]), WHITE)
         c.fill(circle(0.5, 0.5, 0.12), WHITE)
-    elif "bullet" in name or "shot" in name:
+    elif "bullet" in name or "shot" in name or "rounds" in name:
         c.fill(either(rect(0.38, 0.35, 0.62, 0.85), circle(0.5, 0.35, 0.12)), WHITE)
+    elif any(word in name for word in ("heal", "heart", "vampire", "thirst", "wind")):
+        c.fill(heart(0.38), WHITE)
+    elif any(word in name for word in ("flam", "sear", "dragon", "fire", "burn")):
+        c.fill(polygon([(0.5, 0.08), (0.74, 0.45), (0.8, 0.7), (0.66, 0.9), (0.34, 0.9), (0.2, 0.7),
+                        (0.3, 0.42), (0.4, 0.55)]), WHITE)
+    elif any(word in name for word in ("storm", "shock", "thunder", "lightning")):
+        c.fill(polygon([(0.58, 0.05), (0.22, 0.55), (0.47, 0.55), (0.38, 0.95), (0.78, 0.42), (0.53, 0.42)]), WHITE)
+    elif any(word in name for word in ("time", "quick", "swift", "haste", "momentum", "recovery")):
+        c.fill(ring(0.5, 0.5, 0.42, 0.34), WHITE)
+        c.fill(either(rect(0.47, 0.2, 0.53, 0.52), rect(0.47, 0.47, 0.72, 0.53)), WHITE)
+    elif any(word in name for word in ("coin", "purse", "gold", "learner")):
+        c.fill(ring(0.5, 0.5, 0.4, 0.3), WHITE)
+        c.fill(polygon([(0.5, 0.32), (0.6, 0.5), (0.5, 0.68), (0.4, 0.5)]), WHITE)
+    elif any(word in name for word in ("boot", "feet", "dodg", "evasi")):
+        c.fill(either(rect(0.32, 0.12, 0.56, 0.7), rect(0.32, 0.62, 0.82, 0.86)), WHITE)
+    elif any(word in name for word in ("shield", "bubble", "reserves")):
+        c.fill(polygon([(0.5, 0.08), (0.85, 0.2), (0.8, 0.55), (0.5, 0.92), (0.2, 0.55), (0.15, 0.2)]), WHITE)
+    elif any(word in name for word in ("orbit", "ghost", "bombard", "magnet", "finder")):
+        c.fill(ring(0.5, 0.5, 0.42, 0.37), WHITE)
+        c.fill(circle(0.5, 0.5, 0.14), WHITE)
+        for cx, cy in ((0.5, 0.1), (0.85, 0.68), (0.15, 0.68)):
+            c.fill(circle(cx, cy, 0.08), WHITE)
     else:
         points = []
         for i in range(10):
