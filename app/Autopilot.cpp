@@ -48,6 +48,8 @@ constexpr float kEdgeReached = 0.3f;
 constexpr float kFacingDegrees = 40.0f;
 // The gun reaches 12 m; enemies between the sword's reach and this are shot at, as they come or stand.
 constexpr float kShootRange = 9.0f;
+// An enemy that only shoots is shot at from the gun's reach: walking in under its fire gets the hero knocked back.
+constexpr float kShooterShootRange = 12.0f;
 constexpr float kShootFacingDegrees = 12.0f;
 constexpr float kShootSeconds = 4.0f;
 // A shot's line to a shooter runs this high, and walls and crates stand in the default layer.
@@ -493,7 +495,13 @@ bool Autopilot::Shoot(const AutopilotSight& sight, float distance) {
         shotHealth_ = objective_.health;
         shootingFor_ = 0.0f;
     }
-    if (options_.passive || distance > kShootRange || shootingFor_ > kShootSeconds) return false;
+    // A rocket lands on the focus, which the hero keeps only well within the gun's reach; by touch the hero
+    // shoots by itself only at its focus too.
+    const bool focusOnly = sight.heroLobs || sight.touchPlay;
+    const float range = objective_.shooter && !focusOnly ? kShooterShootRange : kShootRange;
+    if (options_.passive || distance > range || shootingFor_ > kShootSeconds) return false;
+    // Rockets miss what runs about, so they are kept for what stands and shoots.
+    if (sight.heroLobs && !sight.touchPlay && !objective_.shooter) return false;
     shootingFor_ += engine::Time::deltaTime();
     if (!ClearShot(sight.heroPosition, objective_)) return false;
     Vector3 toTarget = Flat(objective_.position - sight.heroPosition);
@@ -569,20 +577,17 @@ bool Autopilot::TryDodge(const AutopilotSight& sight) {
     return true;
 }
 
-// A shot flying at the hero: roll across its path, or step out of it while the roll is not ready.
+// A shot flying at the hero: roll across its path, or step out of it while the roll is not ready. Of the two
+// sides, the one fewer shots fly at goes first, so a fan is left through a gap instead of into the next shot.
 bool Autopilot::DodgeShot(const AutopilotSight& sight) {
     if (options_.passive) return false;
     for (const AutopilotSight::Thing& shot : sight.things) {
-        if (shot.kind != Kind::Shot) continue;
+        Vector3 miss;
+        if (!Threatens(shot, sight.heroPosition, miss)) continue;
         Vector3 step = Flat(shot.moved);
-        const float stepSqr = step.sqrMagnitude();
-        Vector3 toHero = Flat(sight.heroPosition - shot.position);
-        if (stepSqr < 1e-6f || toHero.magnitude() > kShotDodgeRange) continue;
-        const float updates = Vector3::Dot(toHero, step) / stepSqr;
-        if (updates <= 0.0f || updates > kShotDodgeUpdates) continue;
-        Vector3 miss = toHero - step * updates;
-        if (miss.magnitude() > kShotDodgeMiss) continue;
         Vector3 side = (miss.sqrMagnitude() > 1e-4f ? miss : Vector3(step.z, 0.0f, -step.x)).normalized();
+        const Vector3 there = side * kSidestepProbe;
+        if (ShotsAt(sight, sight.heroPosition - there) < ShotsAt(sight, sight.heroPosition + there)) side = -side;
         if (dodgeIn_ > 0.0f) {
             // A finger on the joystick rests before it leans, too late for a step out of the way.
             if (sight.touchPlay) return false;
@@ -594,6 +599,25 @@ bool Autopilot::DodgeShot(const AutopilotSight& sight) {
         return true;
     }
     return false;
+}
+
+// Whether the shot will pass near `at` soon; `miss` is from the nearest point of its path to `at`.
+bool Autopilot::Threatens(const AutopilotSight::Thing& shot, Vector3 at, Vector3& miss) {
+    if (shot.kind != Kind::Shot) return false;
+    Vector3 step = Flat(shot.moved);
+    const float stepSqr = step.sqrMagnitude();
+    Vector3 toHero = Flat(at - shot.position);
+    if (stepSqr < 1e-6f || toHero.magnitude() > kShotDodgeRange) return false;
+    const float updates = Vector3::Dot(toHero, step) / stepSqr;
+    if (updates <= 0.0f || updates > kShotDodgeUpdates) return false;
+    miss = toHero - step * updates;
+    return miss.magnitude() <= kShotDodgeMiss;
+}
+
+int Autopilot::ShotsAt(const AutopilotSight& sight, Vector3 at) {
+    Vector3 miss;
+    auto threatens = [&](const AutopilotSight::Thing& shot) { return Threatens(shot, at, miss); };
+    return static_cast<int>(std::count_if(sight.things.begin(), sight.things.end(), threatens));
 }
 
 // The side to step to, or the other one when a wall stands there.

@@ -114,6 +114,8 @@ private:
     bool StepBack(const AutopilotSight& sight);
     bool TryDodge(const AutopilotSight& sight);
     bool DodgeShot(const AutopilotSight& sight);
+    static bool Threatens(const AutopilotSight::Thing& shot, engine::Vector3 at, engine::Vector3& miss);
+    static int ShotsAt(const AutopilotSight& sight, engine::Vector3 at);
     engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.

@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyRangedHeal.h"
 #include "game/hero/PlayerAttacksManager.h"
 #include "game/hero/PlayerCharacter.h"
+#include "game/hero/UserRangedAttackRocket.h"
 #include "game/input/GameJoystick.h"
 #include "game/levels/CharacterReachedColliderCondition.h"
 #include "game/levels/Checkpoint.h"
@@ -195,6 +196,7 @@ void AutopilotSight::SeeHero() {
     heroAlive = !hero->IsDead();
     const PlayerAttacksManager* attacks = hero->attackManager.Get();
     heroAttacking = attacks != nullptr && attacks->GetPerformingAttack() != nullptr;
+    heroLobs = attacks != nullptr && dynamic_cast<const UserRangedAttackRocket*>(attacks->GetActiveRanged()) != nullptr;
     float most = hero->hitPoints.maxValue();
     heroHealth = most > 0.0f ? hero->hitPoints.currentValue() / most : 0.0f;
     heroPosition = hero->transform().position();

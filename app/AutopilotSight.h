@@ -51,6 +51,8 @@ struct AutopilotSight {
     // Whether the hero is in the middle of an attack (a swing, a shot).
     bool heroAttacking = false;
     float heroHealth = 0.0f;  // 0 to 1
+    // The gun lobs rockets, which land where their target stood when they left.
+    bool heroLobs = false;
     engine::Vector3 heroPosition;
     engine::Vector3 heroForward;
     bool levelActive = false;
