@@ -155,9 +155,9 @@ def upgrade_icon(name):
         c.fill(circle(0.5, 0.5, 0.12), WHITE)
     elif "bullet" in name or "shot" in name or "rounds" in name:
         c.fill(either(rect(0.38, 0.35, 0.62, 0.85), circle(0.5, 0.35, 0.12)), WHITE)
-    elif any(word in name for word in ("heal", "heart", "vampire", "thirst", "wind")):
+    elif any(word in name for word in ("heal", "heart", "vampire", "thirst", "wind", "leech")):
         c.fill(heart(0.38), WHITE)
-    elif any(word in name for word in ("flam", "sear", "dragon", "fire", "burn")):
+    elif any(word in name for word in ("flam", "sear", "dragon", "fire", "burn", "ember")):
         c.fill(polygon([(0.5, 0.08), (0.74, 0.45), (0.8, 0.7), (0.66, 0.9), (0.34, 0.9), (0.2, 0.7),
                         (0.3, 0.42), (0.4, 0.55)]), WHITE)
     elif any(word in name for word in ("storm", "shock", "thunder", "lightning")):
@@ -170,9 +170,9 @@ def upgrade_icon(name):
         c.fill(polygon([(0.5, 0.32), (0.6, 0.5), (0.5, 0.68), (0.4, 0.5)]), WHITE)
     elif any(word in name for word in ("boot", "feet", "dodg", "evasi")):
         c.fill(either(rect(0.32, 0.12, 0.56, 0.7), rect(0.32, 0.62, 0.82, 0.86)), WHITE)
-    elif any(word in name for word in ("shield", "bubble", "reserves")):
+    elif any(word in name for word in ("shield", "bubble", "reserves", "aegis")):
         c.fill(polygon([(0.5, 0.08), (0.85, 0.2), (0.8, 0.55), (0.5, 0.92), (0.2, 0.55), (0.15, 0.2)]), WHITE)
-    elif any(word in name for word in ("orbit", "ghost", "bombard", "magnet", "finder")):
+    elif any(word in name for word in ("orbit", "ghost", "bombard", "magnet", "finder", "phantom")):
         c.fill(ring(0.5, 0.5, 0.42, 0.37), WHITE)
         c.fill(circle(0.5, 0.5, 0.14), WHITE)
         for cx, cy in ((0.5, 0.1), (0.85, 0.68), (0.15, 0.68)):

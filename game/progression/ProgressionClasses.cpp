@@ -92,6 +92,16 @@
 #include "game/progression/UpgradeSwordSpecialist.h"
 #include "game/progression/UpgradeSystem.h"
 #include "game/progression/UpgradeTapAttackSpecialist.h"
+#include "game/progression/UpgradeBombardment.h"
+#include "game/progression/UpgradeBubbleShieldOnRoomStart.h"
+#include "game/progression/UpgradeFieryBombardment.h"
+#include "game/progression/UpgradeFireOrbitals.h"
+#include "game/progression/UpgradeGhostSummonCritical.h"
+#include "game/progression/UpgradeGhostSummonKillSpree.h"
+#include "game/progression/UpgradeGhostSummonTakeDamage.h"
+#include "game/progression/UpgradeInvulnerabilityShield.h"
+#include "game/progression/UpgradeLifestealOrbitals.h"
+#include "game/progression/UpgradeStormOrbitals.h"
 #include "game/progression/UpgradesTable.h"
 #include "game/progression/ActSessionState.h"
 #include "game/progression/PlaythroughTracker.h"
@@ -191,6 +201,16 @@ void RegisterProgressionClasses() {
     GLOAM_REGISTER_ASSET(UpgradeSpecialAmuletEvasion);
     GLOAM_REGISTER_ASSET(UpgradeSwordSpecialist);
     GLOAM_REGISTER_ASSET(UpgradeTapAttackSpecialist);
+    GLOAM_REGISTER_ASSET(UpgradeBombardment);
+    GLOAM_REGISTER_ASSET(UpgradeBubbleShieldOnRoomStart);
+    GLOAM_REGISTER_ASSET(UpgradeFieryBombardment);
+    GLOAM_REGISTER_ASSET(UpgradeFireOrbitals);
+    GLOAM_REGISTER_ASSET(UpgradeGhostSummonCritical);
+    GLOAM_REGISTER_ASSET(UpgradeGhostSummonKillSpree);
+    GLOAM_REGISTER_ASSET(UpgradeGhostSummonTakeDamage);
+    GLOAM_REGISTER_ASSET(UpgradeInvulnerabilityShield);
+    GLOAM_REGISTER_ASSET(UpgradeLifestealOrbitals);
+    GLOAM_REGISTER_ASSET(UpgradeStormOrbitals);
     GLOAM_REGISTER_COMPONENT(QuestManager);
     GLOAM_REGISTER_COMPONENT(ActSessionState);
     GLOAM_REGISTER_COMPONENT(PlaythroughTracker);

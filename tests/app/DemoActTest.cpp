@@ -182,7 +182,7 @@ TEST_F(DemoActTest, OnMobileTheAutopilotWalksAndFightsByTouchAlone) {
 }
 
 TEST_F(DemoActTest, TheAutopilotPlaysTheWholeActAndTheRunEndsWithExitZeroOnceTheActIsCompleted) {
-    HeadlessRunOptions options = LevelOptions(kLevel1, 8);
+    HeadlessRunOptions options = LevelOptions(kLevel1, 1);
     options.limited = false;
     options.saveDir = (files.path() / "saves").string();
     SaveSystem::SetLoadNextLevelDataOnNextStart(false);

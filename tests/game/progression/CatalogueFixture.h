@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -21,6 +25,18 @@
 #include "tests/support/SceneFixture.h"
 
 namespace gloam::testing {
+
+using Reading = std::vector<float>;
+
+inline float On(bool flag) { return flag ? 1.0f : 0.0f; }
+
+// An upgrade of a catalogue table and what `read` shows of the hero after choosing each level in turn; a
+// reload keeps it.
+struct CatalogueCase {
+    const char* upgrade;
+    std::function<Reading(PlayerCharacter&)> read;
+    std::vector<Reading> perLevel;
+};
 
 // The shipped hero and upgrades with a player state and the upgrade system of the shipped default table.
 // Choose() applies a card as the choice screen does and lets a fifth of a second pass; Reload() keeps the run as a checkpoint keeps it, puts a
@@ -56,6 +72,15 @@ protected:
 
     std::shared_ptr<UpgradeData> Owned(const std::string& upgrade) {
         return UpgradeExtensions::GetUpgrade(state->activeUpgrades, *Asset<UpgradeData>("assets/upgrades/" + upgrade));
+    }
+
+    void ExpectEachLevelAndAReload(const CatalogueCase& c) {
+        for (std::size_t level = 1; level <= c.perLevel.size(); ++level) {
+            Choose(c.upgrade, static_cast<int>(level));
+            EXPECT_EQ(c.read(Hero()), c.perLevel[level - 1]) << "level " << level;
+            Reload();
+            EXPECT_EQ(c.read(Hero()), c.perLevel[level - 1]) << "level " << level << " reloaded";
+        }
     }
 
     void Reload() {

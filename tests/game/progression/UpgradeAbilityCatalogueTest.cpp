@@ -10,14 +10,24 @@
 #include "game/hero/AbilityOnAttacksManager.h"
 #include "game/hero/AlternateAttackRefundAbility.h"
 #include "game/hero/AmuletEvasionAbility.h"
+#include "game/hero/BombardmentOrbital.h"
 #include "game/hero/CriticalEvasionAbility.h"
 #include "game/hero/CriticalStatusAbility.h"
+#include "game/hero/FieryBombardmentOrbital.h"
+#include "game/hero/FireOrbital.h"
 #include "game/hero/FrenzyCriticalStrikeAbility.h"
 #include "game/hero/FrenzyMoveSpeedAbility.h"
+#include "game/hero/GhostSummonCriticalAbility.h"
+#include "game/hero/GhostSummonKillSpreeAbility.h"
+#include "game/hero/GhostSummonTakeDamageAbility.h"
+#include "game/hero/HeroInvulnerabilityShield.h"
 #include "game/hero/KillStreakAbility.h"
 #include "game/hero/KillStreakBonus.h"
+#include "game/hero/LifestealOrbital.h"
 #include "game/hero/LongShot.h"
+#include "game/hero/OrbitalAbility.h"
 #include "game/hero/Revenge.h"
+#include "game/hero/StormOrbital.h"
 #include "game/hero/SwordSpecialistAbility.h"
 #include "game/hero/TapAttackSpecialistAbility.h"
 #include "game/hero/UserRangedAttackNStrikeRockets.h"
@@ -26,16 +36,7 @@
 namespace gloam::testing {
 namespace {
 
-using Reading = std::vector<float>;
-
-struct AbilityCase {
-    const char* upgrade;
-    std::function<Reading(PlayerCharacter&)> read;
-    // What the hero's abilities show after choosing each level in turn; a reload keeps it.
-    std::vector<Reading> perLevel;
-};
-
-float On(bool flag) { return flag ? 1.0f : 0.0f; }
+using AbilityCase = CatalogueCase;
 
 template <class A>
 float Active(PlayerCharacter& hero) {
@@ -69,16 +70,35 @@ Reading Specialist(PlayerCharacter& hero) {
     return {On(ability->isActive.Value()), ability->_initialModifierValue, static_cast<float>(ability->_attackType)};
 }
 
+template <class K>
+std::vector<K*> Ring(PlayerCharacter& hero) {
+    std::vector<K*> kind;
+    for (const auto& orbital : hero.GetAbility<OrbitalAbility>()->orbitals) {
+        if (auto* same = dynamic_cast<K*>(orbital.Get())) kind.push_back(same);
+    }
+    return kind;
+}
+
+// How many orbitals of the kind circle the hero, what the first hits for, and one value of its kind.
+template <class K>
+Reading Orbitals(PlayerCharacter& hero, float (*value)(const K&)) {
+    std::vector<K*> kind = Ring<K>(hero);
+    if (kind.empty()) return {0};
+    return {static_cast<float>(kind.size()), kind[0]->damagePerHit, value(*kind[0])};
+}
+
+template <class A>
+Reading Ghost(PlayerCharacter& hero) {
+    A* summon = hero.gameObject().GetComponentInChildren<A>();
+    if (summon == nullptr || summon->LevelData == nullptr) return {0};
+    return {On(summon->Summoner.Get() == &hero), summon->LevelData->summonDuration,
+            summon->LevelData->damageStat.baseValue.singleValue, summon->_minDist, summon->_maxDist};
+}
+
 class UpgradeAbilityCatalogueTest : public CatalogueFixture, public ::testing::WithParamInterface<AbilityCase> {};
 
 TEST_P(UpgradeAbilityCatalogueTest, EachLevelSwitchesOnAndTunesItsAbilityAndAReloadDoesTheSame) {
-    const AbilityCase& c = GetParam();
-    for (std::size_t level = 1; level <= c.perLevel.size(); ++level) {
-        Choose(c.upgrade, static_cast<int>(level));
-        EXPECT_EQ(c.read(Hero()), c.perLevel[level - 1]) << "level " << level;
-        Reload();
-        EXPECT_EQ(c.read(Hero()), c.perLevel[level - 1]) << "level " << level << " reloaded";
-    }
+    ExpectEachLevelAndAReload(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,6 +174,68 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{1, 1, 0.3f}, {1, 1, 0.5f}}}),
     [](const auto& info) { return std::string(info.param.upgrade); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShieldsOrbitalsAndGhosts, UpgradeAbilityCatalogueTest,
+    ::testing::Values(
+        AbilityCase{"UpgradeInvulnerabilityShield",
+                    [](PlayerCharacter& h) {
+                        HeroInvulnerabilityShield& s = *h.GetComponent<HeroInvulnerabilityShield>();
+                        return Reading{On(s.isActive()), s.interval, s.duration};
+                    },
+                    {{1, 8, 2}, {1, 7, 2.5f}}},
+        // As many orbitals of the kind as the level, the old ones kept and tuned again.
+        AbilityCase{"UpgradeFireOrbitals",
+                    [](PlayerCharacter& h) {
+                        return Orbitals<FireOrbital>(h, [](const FireOrbital& o) { return o.burnData.damagePerInterval; });
+                    },
+                    {{1, 8, 3}, {2, 10, 4}, {3, 12, 5}}},
+        AbilityCase{"UpgradeLifestealOrbitals",
+                    [](PlayerCharacter& h) {
+                        return Orbitals<LifestealOrbital>(h, [](const LifestealOrbital& o) { return o.lifestealPercentage; });
+                    },
+                    {{1, 8, 0.25f}, {2, 10, 0.3f}, {3, 12, 0.35f}}},
+        AbilityCase{"UpgradeStormOrbitals",
+                    [](PlayerCharacter& h) {
+                        return Orbitals<StormOrbital>(h, [](const StormOrbital& o) { return o.forkedLightningDamage; });
+                    },
+                    {{1, 8, 20}, {2, 10, 25}, {3, 12, 30}}},
+        AbilityCase{"UpgradeBombardment",
+                    [](PlayerCharacter& h) {
+                        return Orbitals<BombardmentOrbital>(h, [](const BombardmentOrbital& o) {
+                            return static_cast<float>(o.ProjectileCountPerEnemy);
+                        });
+                    },
+                    {{1, 15, 1}, {2, 18, 2}}},
+        AbilityCase{"UpgradeFieryBombardment",
+                    [](PlayerCharacter& h) {
+                        return Orbitals<FieryBombardmentOrbital>(h, [](const FieryBombardmentOrbital& o) {
+                            return o.burnData.damagePerInterval;
+                        });
+                    },
+                    {{1, 12, 4}, {2, 15, 5}}},
+        AbilityCase{"UpgradeGhostSummonCritical", Ghost<GhostSummonCriticalAbility>, {{1, 5, 6, 3, 5}, {1, 6, 9, 3, 5}}},
+        AbilityCase{"UpgradeGhostSummonKillSpree", Ghost<GhostSummonKillSpreeAbility>, {{1, 5, 6, 3, 5}, {1, 6, 9, 3, 5}}},
+        AbilityCase{"UpgradeGhostSummonTakeDamage", Ghost<GhostSummonTakeDamageAbility>, {{1, 5, 6, 3, 5}, {1, 6, 9, 3, 5}}}),
+    [](const auto& info) { return std::string(info.param.upgrade); });
+
+// A bombardment takes every orbital's place; the fire orbitals come back, at their level, once their own
+// upgrade is applied after it, and a reload applies the owned list in order.
+using UpgradeCompanionTest = CatalogueFixture;
+
+TEST_F(UpgradeCompanionTest, ABombardmentReplacesTheOrbitalsUntilTheirUpgradeIsAppliedAgain) {
+    Choose("UpgradeFireOrbitals", 2);
+    ASSERT_EQ(Ring<FireOrbital>(Hero()).size(), 2u);
+    Choose("UpgradeBombardment", 1);
+    EXPECT_EQ(Ring<FireOrbital>(Hero()).size(), 0u);
+    EXPECT_EQ(Hero().GetAbility<OrbitalAbility>()->orbitals.size(), 1u);
+    Choose("UpgradeFireOrbitals", 3);
+    EXPECT_EQ(Ring<FireOrbital>(Hero()).size(), 3u);
+    EXPECT_EQ(Ring<BombardmentOrbital>(Hero()).size(), 1u);
+    Reload();
+    EXPECT_EQ(Ring<FireOrbital>(Hero()).size(), 0u) << "the bombardment comes later in the owned list";
+    EXPECT_EQ(Ring<BombardmentOrbital>(Hero()).size(), 1u);
+}
 
 }  // namespace
 }  // namespace gloam::testing

@@ -7,11 +7,13 @@
 
 #include "game/combat/AttackTypeResistanceData.h"
 #include "game/foundation/EventManager.h"
+#include "game/hero/BubbleShield.h"
 #include "game/hero/UserAttack.h"
 #include "game/hero/UserMeleeAttack.h"
 #include "game/hero/UserRangedAttack.h"
 #include "game/hero/UserAlternateAttack.h"
 #include "game/hero/UserSpecialAttack.h"
+#include "game/progression/UpgradeBubbleShieldOnRoomStart.h"
 #include "game/progression/UpgradeRoomClearDamageBoost.h"
 #include "tests/game/progression/CatalogueFixture.h"
 
@@ -113,6 +115,32 @@ TEST_F(UpgradeRoomBoundaryTest, CriticalStrikeBonusesReachEveryWeaponAndComeBack
     }
     EXPECT_NEAR(Attacks().GetActiveRanged()->criticalChance.currentValue(),
                 Attacks().GetActiveRanged()->criticalChance.baseValue * 1.04f, 1e-6f);
+}
+
+// Charges come with each level's restored run: the row value rounded up, never past the shield's maximum.
+TEST_F(UpgradeRoomBoundaryTest, TheBubbleShieldStartsEachLevelOnWithItsChargesRoundedUp) {
+    Choose("UpgradeBubbleShieldOnRoomStart", 2);
+    HandOver();
+    BubbleShield& shield = *Hero().GetAbility<BubbleShield>();
+    EXPECT_TRUE(shield.isActive.Value());
+    EXPECT_EQ(shield.currentCharges, 2);
+    EXPECT_EQ(shield.level, 2);
+    EXPECT_EQ(shield.iconPath, "bubble-guard");
+    struct Case {
+        float value;
+        int charges;
+    };
+    for (Case c : {Case{2.5f, 3}, Case{1.2f, 2}, Case{0, 0}, Case{5, 3}}) {
+        auto card = std::dynamic_pointer_cast<UpgradeBubbleShieldOnRoomStart>(
+            engine::DataAsset::Clone(*Asset<UpgradeData>("assets/upgrades/UpgradeBubbleShieldOnRoomStart")));
+        card->levels = {{c.value}};
+        card->currentLevel = 1;
+        shield.isActive.SetValue(false);
+        shield.currentCharges = 0;
+        card->RoomStartAddBonuses();
+        EXPECT_TRUE(shield.isActive.Value()) << c.value;
+        EXPECT_EQ(shield.currentCharges, c.charges) << c.value;
+    }
 }
 
 // The hero's saved stats of a run with ten upgrades, some chosen twice, match after each of three reloads.

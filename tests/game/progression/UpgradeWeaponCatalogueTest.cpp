@@ -22,17 +22,9 @@
 namespace gloam::testing {
 namespace {
 
-using Reading = std::vector<float>;
-
-struct WeaponCase {
-    const char* upgrade;
-    std::function<Reading(PlayerCharacter&)> read;
-    // What the reading shows after choosing each level in turn; a reload keeps it.
-    std::vector<Reading> perLevel;
-};
+using WeaponCase = CatalogueCase;
 
 float Id(UserAttack* weapon) { return weapon != nullptr ? static_cast<float>(weapon->AttackID) : -1.0f; }
-float On(bool flag) { return flag ? 1.0f : 0.0f; }
 
 template <class W>
 W& Of(PlayerAttacksManager& attacks, AttackType slot) {
@@ -45,13 +37,7 @@ UserRangedAttack& Crossbow(PlayerAttacksManager& attacks) { return *attacks.GetA
 class UpgradeWeaponCatalogueTest : public CatalogueFixture, public ::testing::WithParamInterface<WeaponCase> {};
 
 TEST_P(UpgradeWeaponCatalogueTest, EachLevelTunesTheWeaponAndAReloadGivesTheSameWeapon) {
-    const WeaponCase& c = GetParam();
-    for (std::size_t level = 1; level <= c.perLevel.size(); ++level) {
-        Choose(c.upgrade, static_cast<int>(level));
-        EXPECT_EQ(c.read(Hero()), c.perLevel[level - 1]) << "level " << level;
-        Reload();
-        EXPECT_EQ(c.read(Hero()), c.perLevel[level - 1]) << "level " << level << " reloaded";
-    }
+    ExpectEachLevelAndAReload(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

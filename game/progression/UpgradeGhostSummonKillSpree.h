@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/progression/UpgradeGhostSummonBase.h"
+
+namespace gloam {
+
+// A ghost ally fights beside the hero for a while after a kill spree.
+class UpgradeGhostSummonKillSpree final : public UpgradeGhostSummonBase {
+public:
+    void Activate(PlayerCharacter& hero) override;
+
+    static void Reflect(engine::Fields<UpgradeGhostSummonKillSpree>& fields);
+};
+
+}  // namespace gloam
