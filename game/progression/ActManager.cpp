@@ -1,6 +1,7 @@
 #include "game/progression/ActManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
@@ -137,6 +138,16 @@ std::optional<GameLevel> ActManager::GetCurrentLevel() const {
                               [&](const GameLevel& level) { return level.sceneBuildIndex == index; });
     if (found == config->levels.end()) return std::nullopt;
     return *found;
+}
+
+std::pair<std::optional<GameLevel>, std::vector<GameLevel>> ActManager::GetActLevelsProgressionData() const {
+    std::vector<GameLevel> shown;
+    if (const ActConfig* config = CurrentConfig()) {
+        std::copy_if(config->levels.begin(), config->levels.end(), std::back_inserter(shown), [](const GameLevel& level) {
+            return level.progressUIData != nullptr && level.progressUIData->shouldDisplayOnActProgressBar;
+        });
+    }
+    return {GetCurrentLevel(), std::move(shown)};
 }
 
 int ActManager::GetLevelNumber(const GameLevel& level) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -52,6 +53,8 @@ public:
     std::optional<GameLevel> GetNextLevel(std::string_view sceneName) const;
     std::optional<GameLevel> GetNextLevel(const GameLevel& level) const;
     std::optional<GameLevel> GetCurrentLevel() const;
+    // The current level and the current act's levels shown on the act progress bar, in order.
+    std::pair<std::optional<GameLevel>, std::vector<GameLevel>> GetActLevelsProgressionData() const;
     // Counted across the acts: the first level of the second act after four levels is 5.
     int GetLevelNumber(const GameLevel& level) const;
     void CheckForUnlockedActs();

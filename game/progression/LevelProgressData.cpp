@@ -5,11 +5,19 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/ObjectQueries.h"
 #include "game/hero/PlayerCharacter.h"
+#include "game/levels/LevelEndPoint.h"
+#include "game/levels/PlayerStartingPoint.h"
 
 namespace gloam {
 
 void LevelProgressData::PostAwake() {
     if (auto* hero = engine::FindObjectOfType<PlayerCharacter>()) playerTransform = hero->transform();
+    if (!playerStartingPoint) {
+        if (auto* start = engine::FindObjectOfType<PlayerStartingPoint>()) playerStartingPoint = start->transform();
+    }
+    if (!levelEndPoint) {
+        if (auto* end = engine::FindObjectOfType<LevelEndPoint>()) levelEndPoint = end->transform();
+    }
 }
 
 float LevelProgressData::GetNormalizedPosition(engine::Vector3 pointA, engine::Vector3 pointB, engine::Vector3 position) {

@@ -8,7 +8,8 @@
 
 namespace gloam {
 
-// How far the hero has come from the level's start point toward its end point, 0 to 1, never decreasing.
+// How far the hero has come from the level's start point toward its end point, 0 to 1, never decreasing. The
+// points are the scene's start and end markers unless set.
 class LevelProgressData final : public MonoSingleton<LevelProgressData> {
 public:
     engine::Ref<engine::Transform> playerStartingPoint;

@@ -45,6 +45,7 @@ void GameOverMenu::Show(engine::GameObject* source, OnDone onDone) {
     UtilityFunctions::SetActive(ObjectOf(btnGiveUp), false);
     if (lives > 1 && reviveAvailable) {
         UtilityFunctions::SetActive(defeatedBackground.Get(), true);
+        UtilityFunctions::SetActive(actProgressBar ? &actProgressBar->gameObject() : nullptr, false);
         tweens = defeatedTweens;
         ScheduleRetry();
     } else {
@@ -68,6 +69,7 @@ void GameOverMenu::Show(engine::GameObject* source, OnDone onDone) {
         state->Lives.Remove(1);
         state->Lives.Save();
     }
+    if (ActProgressTracker* tracker = actProgressBar.Get()) tracker->InitBar();
 }
 
 void GameOverMenu::ScheduleRetry() {
@@ -156,6 +158,7 @@ void GameOverMenu::Reflect(engine::Fields<GameOverMenu>& fields) {
     fields.Field("btnGiveUp", &GameOverMenu::btnGiveUp);
     fields.Field("lifeIcons", &GameOverMenu::lifeIcons);
     fields.Field("lifeIconShakeCSS", &GameOverMenu::lifeIconShakeCSS);
+    fields.Field("actProgressBar", &GameOverMenu::actProgressBar);
     fields.Field("defeatedTweens", &GameOverMenu::defeatedTweens);
     fields.Field("gameOverTweens", &GameOverMenu::gameOverTweens);
 }

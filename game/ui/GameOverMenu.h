@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/PlayableTween.h"
 #include "game/foundation/ShakeCSS.h"
+#include "game/ui/ActProgressTracker.h"
 #include "game/ui/GrayscaleGroup.h"
 #include "game/ui/UIScreen.h"
 
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::Button> btnGiveUp;
     std::vector<engine::Ref<GrayscaleGroup>> lifeIcons;
     std::shared_ptr<ShakeCSS> lifeIconShakeCSS;
+    // Shown on the game-over variant only.
+    engine::Ref<ActProgressTracker> actProgressBar;
     std::vector<engine::Ref<PlayableTween>> defeatedTweens;
     std::vector<engine::Ref<PlayableTween>> gameOverTweens;
 

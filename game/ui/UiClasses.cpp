@@ -15,6 +15,9 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/QualitySettingsManager.h"
 #include "game/ui/QualitySettingsOption.h"
+#include "game/ui/ActProgressTracker.h"
+#include "game/ui/LevelProgressTracker.h"
+#include "game/ui/SpecificGameObjectActivatorOnScene.h"
 #include "game/ui/SelectActScreen.h"
 #include "game/ui/SelectModeScreen.h"
 #include "game/ui/UIActStarAnimated.h"
@@ -156,6 +159,9 @@ void RegisterUiClasses() {
     GLOAM_REGISTER_COMPONENT(MenuController);
     GLOAM_REGISTER_COMPONENT(QualitySettingsManager);
     GLOAM_REGISTER_COMPONENT(QualitySettingsOption);
+    GLOAM_REGISTER_COMPONENT(ActProgressTracker);
+    GLOAM_REGISTER_COMPONENT(LevelProgressTracker);
+    GLOAM_REGISTER_COMPONENT(SpecificGameObjectActivatorOnScene);
     GLOAM_REGISTER_COMPONENT(SelectActScreen);
     GLOAM_REGISTER_COMPONENT(SelectModeScreen);
     GLOAM_REGISTER_COMPONENT(UIActStarAnimated);

@@ -9,6 +9,8 @@
 #include "game/levels/LevelController.h"
 #include "game/progression/ActSessionState.h"
 #include "game/ui/GameOverMenu.h"
+#include "game/ui/ActProgressTracker.h"
+#include "game/progression/ActManager.h"
 #include "game/ui/GiveUpMenu.h"
 #include "game/ui/LevelHUDController.h"
 #include "game/ui/SettingsScreen.h"
@@ -96,6 +98,40 @@ TEST_F(EndScreensTest, TheLastLifeGivesGiveUpThenContinueWhichRestartsTheLevelWi
     EXPECT_EQ(ActiveScene(), kDemoLevel1);
     EXPECT_EQ(State().Lives.amount, 3);
     EXPECT_EQ(ActSessionState::Instance()->livesLost, 1) << "the restart keeps the life the session lost";
+}
+
+// The game-over screen's act bar: a bar per shown level of the act, coloured before, at and after this level,
+// a mark where the hero died, and the hero lifted above this level's bar; the retry variant hides it.
+TEST_F(EndScreensTest, TheGameOverScreensActBarShowsTheActTheDeathAndTheHero) {
+    StartWithLives(1);
+    GameOverMenu& menu = DieAndWaitForGameOver();
+    ActProgressTracker* tracker = menu.actProgressBar.Get();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(tracker->gameObject().activeInHierarchy());
+    StepFrames(2);
+    ASSERT_TRUE(tracker->isInitialized());
+    auto [current, shown] = ActManager::Instance()->GetActLevelsProgressionData();
+    ASSERT_TRUE(current.has_value());
+    ASSERT_EQ(tracker->bars().size(), shown.size());
+    const int here = ActManager::Instance()->GetLevelNumber(*current);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const TrapezoidElement& bar = *tracker->bars()[i];
+        const int number = ActManager::Instance()->GetLevelNumber(shown[i]);
+        const engine::Color expected = number < here ? bar.css->color1 : number == here ? bar.css->color2 : bar.css->backgroundColor;
+        EXPECT_EQ(bar.foregroundImage->color(), expected) << "bar " << i;
+        EXPECT_EQ(bar.backgroundImage->options.inverted, i % 2 == 1) << "bar " << i;
+    }
+    engine::RectTransform* bar = tracker->currentLevelBarRect();
+    ASSERT_NE(bar, nullptr);
+    int marks = 0;
+    for (int i = 0; i < bar->transform().childCount(); ++i) {
+        marks += bar->transform().GetChild(i).gameObject().name.rfind("DeathIcon", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(marks, 1) << "one death in this level";
+    // Shown again, the screen places the hero above this level's bar, drawn over the bars.
+    tracker->InitBar();
+    ASSERT_NE(tracker->characterIconRect(), nullptr);
+    EXPECT_EQ(tracker->characterIconRect()->transform().parent(), tracker->actBarRect->transform().parent());
 }
 
 TEST_F(EndScreensTest, MoreLivesThanIconsOrNoneLeftNeverReachPastTheIcons) {
