@@ -24,7 +24,7 @@ struct Offers {
         auto required = engine::DataAsset::Create<gloam::UpgradeRangedShrapnelBullet>();
         for (int i = 0; i < upgrades; ++i) {
             auto upgrade = engine::DataAsset::Create<gloam::UpgradeMeleePowerSlash>();
-            upgrade->levels = {{0.9f}, {0.8f}};
+            upgrade->levels.resize(2);
             if (i % 10 == 0) upgrade->requiresUpgrades = {required};
             table->upgrades.Add({upgrade, {1.0f, 0.5f}}, 1.0f + static_cast<float>(i % 7));
         }

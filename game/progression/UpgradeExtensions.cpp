@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/DataAsset.h"
 #include "game/foundation/UtilityFunctions.h"
@@ -10,6 +13,30 @@ namespace gloam {
 namespace {
 
 using Removal = std::function<bool(const UpgradeData&)>;
+// Upgrades are told apart by their exact class; these maps find one in a single step, so that the offer
+// steps stay linear in the sizes of the pool, the table and the owned list.
+using ByClass = std::unordered_map<std::type_index, std::shared_ptr<UpgradeData>>;
+using Classes = std::unordered_set<std::type_index>;
+
+// The first upgrade of each class in the list, as a walk from its front finds it.
+ByClass FirstOfEachClass(const UpgradeList& list) {
+    ByClass first;
+    for (const auto& upgrade : list) {
+        if (upgrade != nullptr) first.try_emplace(typeid(*upgrade), upgrade);
+    }
+    return first;
+}
+
+std::shared_ptr<UpgradeData> Find(const ByClass& byClass, const UpgradeData& upgrade) {
+    auto it = byClass.find(typeid(upgrade));
+    return it == byClass.end() ? nullptr : it->second;
+}
+
+void AddBlocked(Classes& blocked, const UpgradeData& upgrade) {
+    for (const auto& entry : upgrade.blocksUpgrades) {
+        if (entry != nullptr) blocked.insert(typeid(*entry));
+    }
+}
 
 int RemoveWhere(UpgradePool& pool, const Removal& remove) {
     const auto removed = std::erase_if(pool.items, [&](const auto& item) { return item.element != nullptr && remove(*item.element); });
@@ -28,22 +55,35 @@ UpgradePool Helper(const WeightedCollection<Entry>& entries) {
     return pool;
 }
 
+int RemoveClasses(UpgradePool& pool, const Classes& classes) {
+    if (classes.empty()) return 0;
+    return RemoveWhere(pool, [&](const UpgradeData& upgrade) { return classes.contains(typeid(upgrade)); });
+}
+
 template <class Entry>
-const WeightedItem<Entry>* EntryOf(const WeightedCollection<Entry>& entries, const UpgradeData& upgrade) {
+using EntryByClass = std::unordered_map<std::type_index, const WeightedItem<Entry>*>;
+
+// The first table item of each upgrade class.
+template <class Entry>
+EntryByClass<Entry> EntriesByClass(const WeightedCollection<Entry>& entries) {
+    EntryByClass<Entry> first;
     for (const auto& item : entries) {
-        if (item.element.upgrade != nullptr && item.element.upgrade->IsSameUpgrade(upgrade)) return &item;
+        if (item.element.upgrade != nullptr) first.try_emplace(typeid(*item.element.upgrade), &item);
     }
-    return nullptr;
+    return first;
 }
 
 // Sets the weight of every multi-level entry found in the table to `weightOf(table item, pool upgrade)`.
 template <class Entry, class WeightOf>
 int Reweigh(UpgradePool& pool, const WeightedCollection<Entry>& entries, WeightOf weightOf) {
+    const auto byClass = EntriesByClass(entries);
     int changed = 0;
     for (auto& item : pool.items) {
         if (item.element == nullptr) continue;
-        const WeightedItem<Entry>* entry = EntryOf(entries, *item.element);
-        if (entry == nullptr || entry->element.upgrade->maxLevel() < 2) continue;
+        auto found = byClass.find(typeid(*item.element));
+        if (found == byClass.end()) continue;
+        const WeightedItem<Entry>* entry = found->second;
+        if (entry->element.upgrade->maxLevel() < 2) continue;
         const float weight = weightOf(*entry, *item.element);
         if (weight == item.weight) continue;
         item.weight = weight;
@@ -77,10 +117,11 @@ UpgradePool UpgradeExtensions::GetHelper(const WeightedCollection<TechTreeUpgrad
 }
 
 int UpgradeExtensions::UpdateLevels(UpgradePool& pool, const UpgradeList& owned) {
+    const ByClass byClass = FirstOfEachClass(owned);
     int changed = 0;
     for (auto& item : pool.items) {
         if (item.element == nullptr || item.element->maxLevel() < 2) continue;
-        std::shared_ptr<UpgradeData> copy = GetUpgrade(owned, *item.element);
+        std::shared_ptr<UpgradeData> copy = Find(byClass, *item.element);
         if (copy == nullptr) continue;
         item.element->currentLevel = std::clamp(copy->currentLevel + 1, 1, std::max(copy->maxLevel(), 1));
         ++changed;
@@ -100,35 +141,34 @@ int UpgradeExtensions::UpdateWeights(UpgradePool& pool, const WeightedCollection
 }
 
 int UpgradeExtensions::RemoveRequiredNotMet(UpgradePool& pool, const UpgradeList& owned) {
+    const ByClass byClass = FirstOfEachClass(owned);
+    auto met = [&](const auto& required) { return required != nullptr && byClass.contains(typeid(*required)); };
     return RemoveWhere(pool, [&](const UpgradeData& upgrade) {
         if (upgrade.requiresUpgrades.empty()) return false;
-        return std::none_of(upgrade.requiresUpgrades.begin(), upgrade.requiresUpgrades.end(),
-                            [&](const auto& required) { return required != nullptr && ContainsUpgrade(owned, *required); });
+        return std::none_of(upgrade.requiresUpgrades.begin(), upgrade.requiresUpgrades.end(), met);
     });
 }
 
 int UpgradeExtensions::RemoveMaxLevel(UpgradePool& pool, const UpgradeList& owned) {
+    const ByClass byClass = FirstOfEachClass(owned);
     return RemoveWhere(pool, [&](const UpgradeData& upgrade) {
-        std::shared_ptr<UpgradeData> copy = GetUpgrade(owned, upgrade);
+        std::shared_ptr<UpgradeData> copy = Find(byClass, upgrade);
         return copy != nullptr && copy->currentLevel == upgrade.maxLevel();
     });
 }
 
 int UpgradeExtensions::RemoveBlockedBy(UpgradePool& pool, const UpgradeData& upgrade) {
-    int removed = 0;
-    for (const auto& blocked : upgrade.blocksUpgrades) {
-        if (blocked == nullptr) continue;
-        removed += RemoveWhere(pool, [&](const UpgradeData& entry) { return entry.IsSameUpgrade(*blocked); });
-    }
-    return removed;
+    Classes blocked;
+    AddBlocked(blocked, upgrade);
+    return RemoveClasses(pool, blocked);
 }
 
 int UpgradeExtensions::RemoveBlockedBy(UpgradePool& pool, const UpgradeList& list) {
-    int removed = 0;
+    Classes blocked;
     for (const auto& upgrade : list) {
-        if (upgrade != nullptr) removed += RemoveBlockedBy(pool, *upgrade);
+        if (upgrade != nullptr) AddBlocked(blocked, *upgrade);
     }
-    return removed;
+    return RemoveClasses(pool, blocked);
 }
 
 std::string UpgradeExtensions::GetRuntimeUpgradeFormattedName(const UpgradeData& upgrade) {
