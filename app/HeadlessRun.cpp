@@ -63,12 +63,12 @@ bool StartAtScene(engine::Application& app, const HeadlessRunOptions& options, s
 }  // namespace
 
 std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& options, std::ostream& out) {
-    // The devices a PC has, and headless a gamepad and a touchscreen too; a script, when given, plays them. In a
-    // window, game controllers join as they connect.
+    // The devices a PC has, and a gamepad and a touchscreen too headless or where a script or the bot plays
+    // them, so a recording plays the same in a window; there game controllers join as they connect.
     auto& input = app.GetService<engine::InputSystem>();
     input.AddDevice<engine::Keyboard>();
     input.AddDevice<engine::Mouse>();
-    if (!options.window) {
+    if (!options.window || !options.inputScript.empty() || options.autopilot) {
         input.AddDevice<engine::Gamepad>();
         input.AddDevice<engine::Touchscreen>();
     }

@@ -9,12 +9,15 @@
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/rendering/Screen.h"
 
 namespace gloam {
 
 InputRecorder::InputRecorder(engine::InputSystem& input, std::ostream& out, const std::string& replay)
     : input_(input), out_(out) {
     out_ << "# seconds, control, value: gloamreach " << replay << " --input FILE plays these steps again\n";
+    // Pointer and touch positions are pixels of this screen.
+    out_ << "screen " << engine::Screen::width() << " " << engine::Screen::height() << "\n";
     listener_ = input_.onEvent.Add(
         [this](const engine::InputEvent& event, engine::InputDevice& device) { Record(event, device); });
 }

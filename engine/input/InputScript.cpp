@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
+#include "engine/rendering/Screen.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,10 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
         std::string where = std::string(sourceName) + ":" + std::to_string(lineNumber);
+        if (words[0] == "screen") {
+            script.ParseScreen(words, where);
+            continue;
+        }
         if (words.size() < 3 || words.size() > 4) {
             throw std::invalid_argument(where + ": needs a time, a control path and one or two numbers");
         }
@@ -98,6 +103,27 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     return script;
 }
 
+void InputScript::ParseScreen(const std::vector<std::string>& words, const std::string& where) {
+    if (words.size() != 3 || !ParseNumber(words[1], screenWidth_) || !ParseNumber(words[2], screenHeight_) ||
+        screenWidth_ < 1 || screenHeight_ < 1) {
+        throw std::invalid_argument(where + ": 'screen' takes a width and a height in whole pixels");
+    }
+    screenWhere_ = where;
+}
+
+// Positions are pixels of the screen they were taken on: elsewhere they would point at other places.
+void InputScript::CheckScreen() const {
+    if (screenWidth_ == 0) return;
+    const bool positions = std::any_of(steps_.begin(), steps_.end(), [](const Step& step) {
+        return step.values.size() == 2 && step.path.text().ends_with("/position");
+    });
+    if (!positions || (screenWidth_ == Screen::width() && screenHeight_ == Screen::height())) return;
+    throw std::invalid_argument(screenWhere_ + ": the positions were taken on a " + std::to_string(screenWidth_) + "x" +
+                                std::to_string(screenHeight_) + " screen and this one is " + std::to_string(Screen::width()) +
+                                "x" + std::to_string(Screen::height()) + "; play it headless or with --window " +
+                                std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_));
+}
+
 InputScript InputScript::Load(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw std::invalid_argument("Cannot read the input script " + path);
@@ -107,6 +133,7 @@ InputScript InputScript::Load(const std::string& path) {
 }
 
 void InputScript::Attach(InputSystem& system) const {
+    CheckScreen();
     for (const Step& step : steps_) {
         InputValueType wanted = step.values.size() == 2 ? InputValueType::Vector2 : InputValueType::Float;
         bool matched = false;

@@ -20,6 +20,9 @@ class InputSystem;
 //     2.0  <Touchscreen>/touch0/position  260 260
 //     2.0  <Touchscreen>/touch0/touchId   1
 //     2.0  <Touchscreen>/touch0/phase     1
+// A line "screen W H" says the pixel size of the screen the pointer and touch positions were taken on; a
+// script with positions is refused on a screen of another size.
+//     screen 1920 1080
 // A step sets the control on every device it matches, at the first input update at or after its time; the
 // steps of one update apply in the order they stand.
 class InputScript {
@@ -28,7 +31,8 @@ public:
     static InputScript Parse(std::string_view text, std::string_view sourceName);
     static InputScript Load(const std::string& path);
 
-    // Checks every step against the system's devices, then feeds them for as long as the system lives.
+    // Checks every step against the system's devices (and its positions against the screen's size), then
+    // feeds them for as long as the system lives.
     void Attach(InputSystem& system) const;
 
     std::size_t size() const { return steps_.size(); }
@@ -41,7 +45,13 @@ private:
         std::string where;
     };
 
+    void ParseScreen(const std::vector<std::string>& words, const std::string& where);
+    void CheckScreen() const;
+
     std::vector<Step> steps_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    std::string screenWhere_;
 };
 
 }  // namespace engine

@@ -174,7 +174,7 @@ TEST_F(DemoActTest, OnMobileTheAutopilotWalksAndFightsByTouchAlone) {
     std::istringstream steps(ReadFile(options.recordInput));
     int touches = 0;
     for (std::string line; std::getline(steps, line);) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#' || line.rfind("screen ", 0) == 0) continue;
         EXPECT_NE(line.find("<Touchscreen>"), std::string::npos) << "a step of another device: " << line;
         ++touches;
     }

@@ -81,6 +81,10 @@ TEST_F(InputScriptTest, MalformedStepsNameTheirLine) {
         {"1 <Gamepad>/leftStick/x -1.5", "s:1: /Gamepad/leftStick/x takes -1 to 1"},
         {"1 <Mouse>/position 1e9 0", "s:1: /Mouse/position takes pixels from -1000000 to 1000000"},
         {"1 <Keyboard>/space 1\n0.5 <Keyboard>/space 0", "s:2: 0.5 s comes before the line above it"},
+        {"screen 1920", "s:1: 'screen' takes a width and a height in whole pixels"},
+        {"screen 0 1080", "s:1: 'screen' takes a width and a height in whole pixels"},
+        {"screen 1280 720\n1 <Mouse>/position 10 10",
+         "s:1: the positions were taken on a 1280x720 screen and this one is 1920x1080; play it headless or with --window 1280x720"},
     };
     for (const Case& c : cases) {
         std::string error = "no error";
@@ -92,6 +96,14 @@ TEST_F(InputScriptTest, MalformedStepsNameTheirLine) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << "expected '" << c.expected << "' in: " << error;
     }
     EXPECT_THROW(engine::InputScript::Load("/nonexistent/script.txt"), std::invalid_argument);
+}
+
+// Only positions depend on the screen: a script without any plays on a screen of another size too.
+TEST_F(InputScriptTest, AScriptWithoutPositionsPlaysOnAScreenOfAnotherSize) {
+    engine::InputScript::Parse("screen 1280 720\n0.5 <Keyboard>/space 1\n", "s").Attach(input);
+    StepFrames(31);
+    EXPECT_TRUE(keyboard.IsPressed("space"));
+    engine::InputScript::Parse("screen 1920 1080\n0.5 <Mouse>/position 10 20\n", "t").Attach(input);
 }
 
 }  // namespace
