@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Damage.h"
@@ -35,6 +36,8 @@ constexpr float kMuzzleHeight = 1.5f;
 // Past the intro: the boss has jumped into the arena and fights in waves.
 constexpr int kIntroFrames = 600;
 constexpr int kHeroLayer = 9;
+// Fifteen seconds of the fight, each run from a fresh boot: the same frames every time.
+constexpr int kFightFrames = 900;
 
 int BuildIndexOf(const std::string& scene) {
     std::ifstream file(GLOAM_SOURCE_DIR "/content/scenes/index.json");
@@ -70,8 +73,11 @@ struct OctoFight {
         app = std::make_unique<engine::Application>(gloam::AppOptions(options));
         gloam::BootGame(*app, options, out);
         boss = engine::FindObjectOfType<gloam::OctoBossCharacter>(true);
-        if (auto* hero = engine::FindObjectOfType<gloam::PlayerCharacter>()) hero->Invulnerable = true;
         for (int i = 0; i < kIntroFrames; ++i) app->Tick(kFrame);
+        // After the intro, which sets the hero's invulnerability back when it ends; nor can the boss die, so
+        // the fight goes on for as long as it is measured.
+        if (auto* hero = engine::FindObjectOfType<gloam::PlayerCharacter>()) hero->Invulnerable = true;
+        boss->Invulnerable = true;
     }
 
     Vector3 Muzzle() const { return boss->transform().position() + Vector3(0, kMuzzleHeight, 0); }
@@ -88,7 +94,8 @@ public:
 
     void Refill() {
         for (int i = 0; i < count_; ++i) {
-            if (!bullets_[static_cast<std::size_t>(i)]->gameObject().activeSelf()) Fire(i);
+            gloam::Bullet* bullet = bullets_[static_cast<std::size_t>(i)].Get();
+            if (bullet == nullptr || !bullet->gameObject().activeSelf()) Fire(i);
         }
     }
 
@@ -107,7 +114,7 @@ private:
     int count_;
     engine::GameObject* template_ = nullptr;
     std::shared_ptr<gloam::Damage> damage_ = std::make_shared<gloam::Damage>(6.0f);
-    std::vector<gloam::Bullet*> bullets_;
+    std::vector<engine::Ref<gloam::Bullet>> bullets_;
 };
 
 // The fight's whole frame through the game's loop: the boss's machine and waves, the hero, camera and HUD, and
@@ -122,7 +129,7 @@ void BM_OctoFightFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OctoFightFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OctoFightFrame)->Arg(100)->Arg(300)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 
 // The floor of that work issued directly in the same arena: the same bullets moved along the same fans, one
 // sphere overlap each for its contacts (a bullet that meets a wall or the hero is fired again, as is one past
@@ -154,6 +161,6 @@ void BM_RawOctoProjectilesFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RawOctoProjectilesFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawOctoProjectilesFloor)->Arg(100)->Arg(300)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
