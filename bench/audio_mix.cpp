@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "engine/assets/AudioClipReader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 
@@ -81,5 +84,37 @@ void BM_PlainSum32ClipsOneSecond(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSources * kRate);
 }
 BENCHMARK(BM_PlainSum32ClipsOneSecond)->Unit(benchmark::kMillisecond);
+
+// Frames of a crossfade between the shipped calm and fight tracks, each mixed as a windowed run mixes it
+// does: streamed from their files as they play, or decoded whole beforehand (the memory a stream saves).
+void CrossfadeFrames(benchmark::State& state, bool streamed) {
+    engine::Application app;
+    std::vector<engine::AudioSource*> tracks;
+    for (const char* name : {"level_calm", "level_fight"}) {
+        const std::string file = std::string(GLOAM_SOURCE_DIR "/content/resources/music/") + name + ".ogg";
+        auto clip = std::make_shared<engine::AudioClip>(streamed ? engine::AudioClipReader::ReadStreamed(file, name)
+                                                                 : engine::AudioClipReader::Read(file, name));
+        auto& source = engine::GameObject::Create(name).AddComponent<engine::AudioSource>();
+        source.SetClip(clip);
+        source.loop = true;
+        source.Play();
+        tracks.push_back(&source);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        const float fade = static_cast<float>(frame++ % 60) / 60.0f;
+        tracks[0]->SetVolume(1.0f - fade);
+        tracks[1]->SetVolume(fade);
+        app.Tick();
+        benchmark::DoNotOptimize(app.GetService<engine::AudioSystem>().lastMix().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CrossfadeStreamedTracksPerFrame(benchmark::State& state) { CrossfadeFrames(state, true); }
+BENCHMARK(BM_CrossfadeStreamedTracksPerFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CrossfadeDecodedTracksPerFrame(benchmark::State& state) { CrossfadeFrames(state, false); }
+BENCHMARK(BM_CrossfadeDecodedTracksPerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,12 +5,13 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Bullet REQUIRED)
 # The window, real input devices, the audio device and screenshots; sound files (WAV, Ogg Vorbis) are decoded by
-# libsndfile.
+# libsndfile, long Ogg tracks streamed through libvorbisfile.
 find_package(SDL2 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 
 # Recast/Detour ship no CMake config on Debian.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

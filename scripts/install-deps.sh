@@ -8,7 +8,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libbullet-dev librecast-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the window, its drawing, text, pictures and sound; Xvfb and Mesa run the windowed tests without a screen
-  libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev libsndfile1-dev
+  libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev libsndfile1-dev libvorbis-dev
   xvfb xauth libgl1-mesa-dri
   ccache
 )

@@ -271,7 +271,7 @@ std::shared_ptr<const AudioClip> AssetDatabase::LoadAudioClip(std::string_view p
     }
     std::string fileName = key + std::string(*extension);
     try {
-        AudioClip clip = AudioClipReader::Read(root_ / fileName, fileName);
+        AudioClip clip = AudioClipReader::Load(root_ / fileName, fileName);
         clip.name = StemOf(key);
         clip.path = key;
         auto shared = std::make_shared<const AudioClip>(std::move(clip));

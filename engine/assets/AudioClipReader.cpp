@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/assets/DataError.h"
+#include "engine/audio/OggStream.h"
 
 namespace engine {
 
@@ -53,6 +54,23 @@ AudioClip AudioClipReader::Read(const std::filesystem::path& file, const std::st
     if (clip.samples.empty()) Fail(shownAs, "it holds no sound");
     clip.length = static_cast<float>(static_cast<double>(clip.frames()) / clip.frequency);
     return clip;
+}
+
+AudioClip AudioClipReader::ReadStreamed(const std::filesystem::path& file, const std::string& shownAs) {
+    OggStream stream(file, shownAs);
+    AudioClip clip;
+    clip.frequency = stream.frequency();
+    clip.channels = stream.channels();
+    clip.streamFile = file;
+    clip.streamFrames = stream.frames();
+    clip.length = static_cast<float>(static_cast<double>(clip.streamFrames) / clip.frequency);
+    return clip;
+}
+
+AudioClip AudioClipReader::Load(const std::filesystem::path& file, const std::string& shownAs) {
+    if (file.extension() != ".ogg") return Read(file, shownAs);
+    AudioClip streamed = ReadStreamed(file, shownAs);
+    return streamed.length > kStreamAboveSeconds ? streamed : Read(file, shownAs);
 }
 
 }  // namespace engine

@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/DataError.h"
 #include "engine/assets/Reflection.h"
+#include "engine/audio/AudioStreamWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+AudioSource::AudioSource() = default;
+
+AudioSource::~AudioSource() = default;
 
 void AudioSource::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : Mathf::Clamp01(volume); }
 
@@ -18,6 +25,8 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == clip_) return;
     Stop();
     clip_ = std::move(clip);
+    stream_.reset();
+    streamFailed_ = false;
 }
 
 void AudioSource::Play() { PlayDelayed(0.0f); }
@@ -52,6 +61,7 @@ void AudioSource::SetTime(float seconds) {
 
 double AudioSource::Duration() const {
     if (clip_ == nullptr) return 0.0;
+    if (clip_->streamed() && clip_->frequency > 0) return static_cast<double>(clip_->streamFrames) / clip_->frequency;
     // A clip with samples lasts exactly its frames; `length` is that rounded to a float.
     if (clip_->frames() > 0 && clip_->frequency > 0) return static_cast<double>(clip_->frames()) / clip_->frequency;
     return clip_->length;
@@ -92,8 +102,7 @@ void AudioSource::Render(std::span<float> stereo, int sampleRate, float gain) co
     // Playback begins with the frame after the one that started it, as Advance does.
     if (!isPlaying() || startFrame_ == Time::frameCount() || mute || clip_ == nullptr || sampleRate <= 0) return;
     const AudioClip& clip = *clip_;
-    const std::size_t frames = clip.frames();
-    if (frames == 0 || clip.frequency <= 0) return;
+    if ((clip.frames() == 0 && !clip.streamed()) || clip.frequency <= 0) return;
     const double step = std::fabs(static_cast<double>(pitch)) * clip.frequency / sampleRate;
     if (step == 0.0) return;
     const std::size_t outFrames = stereo.size() / 2;
@@ -101,9 +110,32 @@ void AudioSource::Render(std::span<float> stereo, int sampleRate, float gain) co
     if (state_ == State::Delayed) {
         first = std::min(outFrames, static_cast<std::size_t>(std::lround(delayLeft_ * sampleRate)));
     }
+    if (clip.streamed()) {
+        RenderStreamed(stereo.subspan(first * 2), step, gain);
+        return;
+    }
     AudioVoice voice{clip, volume_ * gain, loop};
     voice.Mix(stereo.subspan(first * 2), time_ * clip.frequency, step);
 }
+
+void AudioSource::RenderStreamed(std::span<float> stereo, double step, float gain) const {
+    if (streamFailed_ || stereo.empty()) return;
+    const double position = time_ * clip_->frequency;
+    const auto first = static_cast<std::int64_t>(std::floor(position));
+    // The frames this mix reads, and the next one to lean toward.
+    const auto count = static_cast<std::size_t>(std::ceil(static_cast<double>(stereo.size() / 2) * step)) + 2;
+    try {
+        if (stream_ == nullptr) stream_ = std::make_unique<AudioStreamWindow>(*clip_);
+        AudioVoice voice{stream_->Frames(first, count, loop), volume_ * gain, false};
+        voice.Mix(stereo, position - static_cast<double>(first), step);
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+        streamFailed_ = true;
+        stream_.reset();
+    }
+}
+
+std::size_t AudioSource::streamedFramesHeld() const { return stream_ == nullptr ? 0 : stream_->heldFrames(); }
 
 void AudioSource::Reflect(Fields<AudioSource>& fields) {
     fields.Base<Behaviour>();

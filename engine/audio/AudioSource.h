@@ -11,12 +11,16 @@ namespace engine {
 
 template <class T>
 class Fields;
+class AudioStreamWindow;
 
 // Plays one clip. Playback is a position that advances with real frame time (times the pitch) and stops at
 // the clip's end unless looping; the engine's mixer reads the clip's samples from that position on.
-// Switching the source off stops it.
+// Switching the source off stops it. A streamed clip is decoded as it is mixed, never when nothing mixes.
 class AudioSource final : public Behaviour {
 public:
+    AudioSource();
+    ~AudioSource() override;
+
     float volume() const { return volume_; }
     // Kept within [0, 1].
     void SetVolume(float volume);
@@ -54,6 +58,9 @@ public:
 
     static void Reflect(Fields<AudioSource>& fields);
 
+    // Frames of a streamed clip decoded and held for the next mix; 0 for other clips.
+    std::size_t streamedFramesHeld() const;
+
 private:
     enum class State { Stopped, Delayed, Playing, Paused };
 
@@ -63,10 +70,14 @@ private:
     State pausedFrom_ = State::Stopped;
     // Seconds, kept in double so that a position read back in samples stays on whole samples.
     double Duration() const;
+    void RenderStreamed(std::span<float> stereo, double step, float gain) const;
 
     double time_ = 0.0;
     double delayLeft_ = 0.0;
     int startFrame_ = -1;
+    // Opened on the first mix of a streamed clip; a file that fails is reported once and then plays silence.
+    mutable std::unique_ptr<AudioStreamWindow> stream_;
+    mutable bool streamFailed_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 #include "engine/assets/Reflection.h"
@@ -184,6 +185,26 @@ void Mesh::SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles
     colors_ = std::move(colors);
     if (normals_.empty()) RecalculateNormals();
     if (uv_.empty()) uv_.assign(vertices_.size(), Vector2());
+    // A skin fits the vertices it was made for only.
+    if (!boneWeights_.empty() && boneWeights_.size() != vertices_.size()) boneWeights_.clear();
+    ++version_;
+}
+
+void Mesh::SetSkin(std::vector<BoneWeight> boneWeights, std::vector<Matrix4x4> bindposes) {
+    CheckPerVertex(boneWeights, vertices_.size(), "bone weights");
+    const auto bones = static_cast<int>(bindposes.size());
+    for (const BoneWeight& w : boneWeights) {
+        for (auto [index, weight] : {std::pair{w.boneIndex0, w.weight0}, std::pair{w.boneIndex1, w.weight1},
+                                     std::pair{w.boneIndex2, w.weight2}, std::pair{w.boneIndex3, w.weight3}}) {
+            if (!(weight >= 0.0f)) throw std::invalid_argument("a mesh bone weight is below 0");
+            if (weight > 0.0f && (index < 0 || index >= bones)) {
+                throw std::invalid_argument("mesh bone index " + std::to_string(index) + " is outside its " +
+                                            std::to_string(bones) + " bind poses");
+            }
+        }
+    }
+    boneWeights_ = std::move(boneWeights);
+    bindposes_ = std::move(bindposes);
     ++version_;
 }
 
@@ -226,11 +247,33 @@ void Mesh::OnAfterLoad() {
     try {
         SetGeometry(std::move(vertices_), std::move(triangles_), std::move(normals_), std::move(uv_),
                     std::move(colors_));
+        std::vector<Matrix4x4> bindposes;
+        for (const BonePose& pose : bindPoseRecords_) bindposes.push_back(pose.Bindpose());
+        SetSkin(std::move(boneWeights_), std::move(bindposes));
     } catch (const std::invalid_argument& e) {
         vertices_.clear();
         triangles_.clear();
+        boneWeights_.clear();
+        bindposes_.clear();
         throw DataError(e.what());
     }
+}
+
+void BoneWeight::Reflect(Fields<BoneWeight>& fields) {
+    fields.Field("boneIndex0", &BoneWeight::boneIndex0);
+    fields.Field("boneIndex1", &BoneWeight::boneIndex1);
+    fields.Field("boneIndex2", &BoneWeight::boneIndex2);
+    fields.Field("boneIndex3", &BoneWeight::boneIndex3);
+    fields.Field("weight0", &BoneWeight::weight0);
+    fields.Field("weight1", &BoneWeight::weight1);
+    fields.Field("weight2", &BoneWeight::weight2);
+    fields.Field("weight3", &BoneWeight::weight3);
+}
+
+void BonePose::Reflect(Fields<BonePose>& fields) {
+    fields.Field("position", &BonePose::position);
+    fields.Field("rotation", &BonePose::rotation);
+    fields.Field("scale", &BonePose::scale);
 }
 
 void Mesh::Reflect(Fields<Mesh>& fields) {
@@ -240,6 +283,8 @@ void Mesh::Reflect(Fields<Mesh>& fields) {
     fields.Field("normals", &Mesh::normals_);
     fields.Field("uv", &Mesh::uv_);
     fields.Field("colors", &Mesh::colors_);
+    fields.Field("boneWeights", &Mesh::boneWeights_);
+    fields.Field("bindPoses", &Mesh::bindPoseRecords_);
 }
 
 }  // namespace engine

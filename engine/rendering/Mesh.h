@@ -8,8 +8,11 @@
 #include "engine/assets/EnumDescription.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/rendering/BonePose.h"
+#include "engine/rendering/BoneWeight.h"
 
 namespace engine {
 
@@ -29,6 +32,8 @@ inline EnumDescription<PrimitiveType> ReflectEnum(PrimitiveType) {
 
 // Triangles with per-vertex normals, texture coordinates and optional colours. Files give either a primitive
 // ({"class": "Mesh", "primitive": "Sphere"}) or the arrays themselves; code builds meshes with SetGeometry.
+// A skinned mesh also has bone weights per vertex and one bind pose per bone (files: "boneWeights" and
+// "bindPoses", each pose the bone's position, rotation and scale in the mesh's space).
 class Mesh final : public DataAsset {
 public:
     PrimitiveType primitive = PrimitiveType::None;
@@ -40,11 +45,18 @@ public:
     const std::vector<Color>& colors() const { return colors_; }
     const std::vector<int>& triangles() const { return triangles_; }
     Bounds bounds() const;
+    // Empty, or one per vertex.
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    // Per bone, the matrix from mesh space into the bone's space at bind time.
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
 
     // Normals are computed when not given. Throws std::invalid_argument when the arrays do not fit together
     // (indices outside the vertices, a partial triangle, per-vertex arrays of another length).
     void SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles, std::vector<Vector3> normals = {},
                      std::vector<Vector2> uv = {}, std::vector<Color> colors = {});
+    // Throws std::invalid_argument unless there is a weight per vertex (or none) naming bind poses that exist,
+    // with no weight below 0.
+    void SetSkin(std::vector<BoneWeight> boneWeights, std::vector<Matrix4x4> bindposes);
     // Grows with every change, so the copy on the graphics card knows when to follow.
     std::uint64_t version() const { return version_; }
 
@@ -64,6 +76,9 @@ private:
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     std::vector<int> triangles_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindposes_;
+    std::vector<BonePose> bindPoseRecords_;
     std::uint64_t version_ = 0;
 };
 

@@ -54,6 +54,5 @@ void Renderer::Reflect(Fields<Renderer>& fields) {
 }
 
 void MeshRenderer::Reflect(Fields<MeshRenderer>& fields) { fields.Base<Renderer>(); }
-void SkinnedMeshRenderer::Reflect(Fields<SkinnedMeshRenderer>& fields) { fields.Base<Renderer>(); }
 
 }  // namespace engine

@@ -50,10 +50,5 @@ class MeshRenderer : public Renderer {
 public:
     static void Reflect(Fields<MeshRenderer>& fields);
 };
-// Drawn as a MeshRenderer: the pose comes from the object's transform, not from bones.
-class SkinnedMeshRenderer : public Renderer {
-public:
-    static void Reflect(Fields<SkinnedMeshRenderer>& fields);
-};
 
 }  // namespace engine

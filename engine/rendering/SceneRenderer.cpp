@@ -21,6 +21,7 @@
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/Shader.h"
 
 namespace engine {
@@ -150,6 +151,15 @@ bool SphereInFrustum(const std::vector<float>& planes, Vector3 centre, float rad
 
 void PushColor(std::vector<float>& out, Color c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
 
+// A skinned renderer with a mesh of its own draws it posed; any other draws its MeshFilter's.
+std::shared_ptr<const Mesh> MeshOf(const Renderer& renderer) {
+    if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); skinned && skinned->sharedMesh) {
+        return skinned->BakedMesh();
+    }
+    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+    return filter == nullptr ? nullptr : filter->sharedMesh;
+}
+
 }  // namespace
 
 std::size_t SceneRenderer::BatchKeyHash::operator()(const BatchKey& key) const {
@@ -271,9 +281,9 @@ void SceneRenderer::CollectObject(const GameObject& object, const RenderView& vi
 }
 
 void SceneRenderer::AddMeshRenderer(const Renderer& renderer, const RenderView&) {
-    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
-    if (filter == nullptr || filter->sharedMesh == nullptr || filter->sharedMesh->triangles().empty()) return;
-    const Mesh& mesh = *filter->sharedMesh;
+    std::shared_ptr<const Mesh> shown = MeshOf(renderer);
+    if (shown == nullptr || shown->triangles().empty()) return;
+    const Mesh& mesh = *shown;
     const Transform& transform = renderer.transform();
     Matrix4x4 model = ModelMatrix(transform);
     Bounds bounds = mesh.bounds();
@@ -288,7 +298,7 @@ void SceneRenderer::AddMeshRenderer(const Renderer& renderer, const RenderView&)
     Color emission = FindColor(renderer, Ids().emissionColor).value_or(Color::clear());
     BatchKey key{&mesh, renderer.sharedMaterial(), surface.a < 0.999f};
     auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
-    if (added) batches_.push_back(Batch{filter->sharedMesh, key.transparent, {}});
+    if (added) batches_.push_back(Batch{shown, key.transparent, {}});
     Batch& batch = batches_[it->second];
     batch.instances.insert(batch.instances.end(), model.values.begin(), model.values.end());
     PushColor(batch.instances, surface);

@@ -1,9 +1,16 @@
 #include "game/audio/AudioClasses.h"
 
+#include "engine/assets/Reflection.h"
+#include "game/audio/CharacterStepsAudio.h"
+#include "game/audio/GameMusicManager.h"
+#include "game/audio/TimelineAudioData.h"
+
 namespace gloam {
 
 void RegisterAudioClasses() {
-    // Nothing yet.
+    GLOAM_REGISTER_COMPONENT(GameMusicManager);
+    GLOAM_REGISTER_COMPONENT(CharacterStepsAudio);
+    GLOAM_REGISTER_RECORD(TimelineAudioData);
 }
 
 }  // namespace gloam

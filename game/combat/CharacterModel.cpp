@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/rendering/Shader.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/routines/Waits.h"
 
 namespace gloam {

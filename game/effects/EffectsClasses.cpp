@@ -3,8 +3,14 @@
 #include "engine/assets/Reflection.h"
 #include "game/effects/BladestormDiscVFX.h"
 #include "game/effects/BlastRing.h"
+#include "game/effects/EyeBlink.h"
+#include "game/effects/EyeFollow.h"
+#include "game/effects/EyeSpawner.h"
 #include "game/effects/HookRopeVFX.h"
+#include "game/effects/MeshSpot.h"
+#include "game/effects/MeshVertexSpots.h"
 #include "game/effects/PortalVFX.h"
+#include "game/effects/SkinnedMeshVertexSpots.h"
 
 namespace gloam {
 
@@ -13,6 +19,13 @@ void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(HookRopeVFX);
     GLOAM_REGISTER_COMPONENT(BlastRing);
     GLOAM_REGISTER_COMPONENT(PortalVFX);
+    GLOAM_REGISTER_RECORD(MeshSpot);
+    GLOAM_REGISTER_COMPONENT(VertexSpots);
+    GLOAM_REGISTER_COMPONENT(MeshVertexSpots);
+    GLOAM_REGISTER_COMPONENT(SkinnedMeshVertexSpots);
+    GLOAM_REGISTER_COMPONENT(EyeSpawner);
+    GLOAM_REGISTER_COMPONENT(EyeFollow);
+    GLOAM_REGISTER_COMPONENT(EyeBlink);
 }
 
 }  // namespace gloam

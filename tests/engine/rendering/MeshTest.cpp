@@ -12,6 +12,7 @@
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempDirectory.h"
 
@@ -62,6 +63,76 @@ TEST(MeshTest, CodeGivenGeometryIsCheckedAndGetsNormals) {
     EXPECT_EQ(mesh.triangles().size(), 3u);
 }
 
+// A column of three vertices on two bones: the foot on the first, the tip on the second, the middle on both.
+class SkinTest : public gloam::testing::SceneFixture {
+protected:
+    void SetUp() override {
+        mesh->SetGeometry({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {0, 1, 2});
+        mesh->SetSkin({Weights(0, 1, 0, 0), Weights(0, 0.5f, 1, 0.5f), Weights(1, 1, 0, 0)},
+                      {engine::BonePose{}.Bindpose(), engine::BonePose{Vector3(0, 1, 0)}.Bindpose()});
+        skin.sharedMesh = mesh;
+        skin.bones = {root.transform(), joint.transform()};
+        joint.transform().SetParent(root.transform());
+        joint.transform().SetLocalPosition(Vector3(0, 1, 0));
+    }
+
+    static engine::BoneWeight Weights(int bone0, float weight0, int bone1, float weight1) {
+        engine::BoneWeight w;
+        w.boneIndex0 = bone0;
+        w.weight0 = weight0;
+        w.boneIndex1 = bone1;
+        w.weight1 = weight1;
+        return w;
+    }
+
+    Vector3 Skinned(int vertex) const { return skin.SkinnedVertex(vertex, skin.SkinMatrices()); }
+
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+    engine::GameObject& root = Create("Root");
+    engine::GameObject& joint = Create("Joint");
+    engine::SkinnedMeshRenderer& skin = Create("Skin").AddComponent<engine::SkinnedMeshRenderer>();
+};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(SkinTest, VerticesFollowTheBlendOfTheirBones) {
+    for (int v = 0; v < 3; ++v) ExpectNear(Skinned(v), mesh->vertices()[static_cast<std::size_t>(v)]);
+
+    root.transform().SetPosition(Vector3(5, 0, 0));
+    joint.transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
+    ExpectNear(Skinned(0), Vector3(5, 0, 0));
+    const Vector3 tip = joint.transform().TransformPoint(Vector3(0, 1, 0));
+    ExpectNear(Skinned(2), tip);
+    EXPECT_GT((tip - Vector3(5, 2, 0)).magnitude(), 1.0f) << "the joint turned the tip away";
+    // Half of each bone's skin: the foot's bone carries it up, the joint's sits it on the joint.
+    ExpectNear(Skinned(1), Vector3(5, 1, 0));
+
+    skin.transform().SetPosition(Vector3(0, 0, 3));
+    auto baked = skin.BakedMesh();
+    ASSERT_NE(baked, nullptr);
+    ExpectNear(baked->vertices()[2], tip - Vector3(0, 0, 3));  // in the renderer's own space
+    EXPECT_EQ(skin.BakedMesh(), baked) << "nothing moved: the same mesh";
+}
+
+TEST_F(SkinTest, ASkinThatDoesNotFitItsMeshIsRefused) {
+    const std::uint64_t version = mesh->version();
+    EXPECT_THROW(mesh->SetSkin({Weights(0, 1, 0, 0)}, {engine::Matrix4x4::identity()}), std::invalid_argument)
+        << "one weight for three vertices";
+    EXPECT_THROW(mesh->SetSkin({Weights(0, 1, 0, 0), Weights(0, 1, 0, 0), Weights(2, 1, 0, 0)},
+                               {engine::Matrix4x4::identity(), engine::Matrix4x4::identity()}),
+                 std::invalid_argument)
+        << "a bone without a bind pose";
+    EXPECT_THROW(mesh->SetSkin({Weights(0, -1, 0, 0), Weights(0, 1, 0, 0), Weights(0, 1, 0, 0)},
+                               {engine::Matrix4x4::identity()}),
+                 std::invalid_argument);
+    EXPECT_EQ(mesh->version(), version);
+    EXPECT_EQ(mesh->bindposes().size(), 2u);
+}
+
 class RenderingContentTest : protected gloam::testing::TempDirectory, public gloam::testing::SceneFixture {
 protected:
     RenderingContentTest() : SceneFixture(1234, TempDirectory::string()) {
@@ -98,6 +169,33 @@ TEST_F(RenderingContentTest, PrefabCopiesKeepTheirMeshAndSharedMaterials) {
     EXPECT_EQ(filter->sharedMesh, second.GetComponent<engine::MeshFilter>()->sharedMesh);
     EXPECT_EQ(filter->sharedMesh->bounds().size(), Vector3(1, 1, 1));
     EXPECT_TRUE(assets().report().empty()) << assets().report().ToString();
+}
+
+TEST_F(RenderingContentTest, ASkinnedPrefabPosesItsMeshByItsBones) {
+    Write("assets/meshes/Stalk.json", R"({"class": "Mesh", "vertices": [[0, 0, 0], [0, 1, 0], [0, 2, 0]],
+        "triangles": [0, 1, 2], "bindPoses": [{}, {"position": [0, 1, 0]}],
+        "boneWeights": [{"weight0": 1}, {"weight0": 1}, {"boneIndex0": 1, "weight0": 1}]})");
+    Write("prefabs/Stalk.json", R"({"id": 1, "components": [
+        {"class": "SkinnedMeshRenderer", "mesh": "assets/meshes/Stalk", "bones": [1, 2]}],
+        "children": [{"id": 2, "name": "Joint", "transform": {"localPosition": [0, 1, 0]}}]})");
+    engine::GameObject& stalk = engine::Instantiate(assets().LoadPrefab("prefabs/Stalk"));
+    auto* skin = stalk.GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->bones.size(), 2u);
+    ASSERT_EQ(skin->bones[1].Get(), stalk.transform().Find("Joint")) << "the copy's own bone";
+    stalk.transform().Find("Joint")->SetLocalPosition(Vector3(1, 1, 0));
+    Vector3 tip = skin->SkinnedVertex(2, skin->SkinMatrices());
+    EXPECT_NEAR(tip.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(tip.y, 2.0f, 1e-4f);
+    EXPECT_TRUE(assets().report().empty()) << assets().report().ToString();
+
+    Write("assets/meshes/Loose.json", R"({"class": "Mesh", "vertices": [[0, 0, 0]], "triangles": [0, 0, 0],
+        "boneWeights": [{"boneIndex0": 3, "weight0": 1}]})");
+    engine::LogCapture quiet;
+    assets().Load<Mesh>("assets/meshes/Loose");
+    std::string report = assets().report().ToString();
+    EXPECT_NE(report.find("assets/meshes/Loose.json"), std::string::npos) << report;
+    EXPECT_NE(report.find("bone index 3"), std::string::npos) << report;
 }
 
 TEST_F(RenderingContentTest, MeshFilesWithBrokenTrianglesAreReportedByFile) {

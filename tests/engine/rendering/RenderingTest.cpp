@@ -4,6 +4,7 @@
 
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "game/combat/CharacterModel.h"
 #include "tests/support/SceneFixture.h"
 
