@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 template <class T>
@@ -15,6 +18,11 @@ struct BoneWeight {
     float weight1 = 0.0f;
     float weight2 = 0.0f;
     float weight3 = 0.0f;
+
+    // The four (bone index, weight) pairs.
+    std::array<std::pair<int, float>, 4> Influences() const {
+        return {{{boneIndex0, weight0}, {boneIndex1, weight1}, {boneIndex2, weight2}, {boneIndex3, weight3}}};
+    }
 
     static void Reflect(Fields<BoneWeight>& fields);
 };

@@ -194,8 +194,7 @@ void Mesh::SetSkin(std::vector<BoneWeight> boneWeights, std::vector<Matrix4x4> b
     CheckPerVertex(boneWeights, vertices_.size(), "bone weights");
     const auto bones = static_cast<int>(bindposes.size());
     for (const BoneWeight& w : boneWeights) {
-        for (auto [index, weight] : {std::pair{w.boneIndex0, w.weight0}, std::pair{w.boneIndex1, w.weight1},
-                                     std::pair{w.boneIndex2, w.weight2}, std::pair{w.boneIndex3, w.weight3}}) {
+        for (auto [index, weight] : w.Influences()) {
             if (!(weight >= 0.0f)) throw std::invalid_argument("a mesh bone weight is below 0");
             if (weight > 0.0f && (index < 0 || index >= bones)) {
                 throw std::invalid_argument("mesh bone index " + std::to_string(index) + " is outside its " +

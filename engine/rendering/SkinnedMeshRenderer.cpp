@@ -38,8 +38,7 @@ Vector3 SkinnedMeshRenderer::SkinnedVertex(int vertex, const std::vector<Matrix4
     const BoneWeight& w = weights[static_cast<std::size_t>(vertex)];
     Matrix4x4 blend;
     bool weighted = false;
-    for (auto [index, weight] : {std::pair{w.boneIndex0, w.weight0}, std::pair{w.boneIndex1, w.weight1},
-                                 std::pair{w.boneIndex2, w.weight2}, std::pair{w.boneIndex3, w.weight3}}) {
+    for (auto [index, weight] : w.Influences()) {
         if (weight <= 0.0f || index < 0 || static_cast<std::size_t>(index) >= skin.size()) continue;
         AddTo(blend, Scaled(skin[static_cast<std::size_t>(index)], weight));
         weighted = true;

@@ -50,8 +50,8 @@ protected:
 TEST_F(ShippedLooksTest, EveryPrefabOfAThingInTheWorldIsDrawn) {
     // Helpers, markers and interfaces that show no body of their own.
     const std::set<std::string> unseen = {"prefabs/CameraRig", "prefabs/ChameleonTeleportLocator",
-                                          "prefabs/FloatingText", "prefabs/TouchJoystick", "prefabs/WaveSpawner",
-                                          "prefabs/world/OrbSpawnerDistanceToPlayer",
+                                          "prefabs/FloatingText", "prefabs/LevelMusic", "prefabs/TouchJoystick",
+                                          "prefabs/WaveSpawner", "prefabs/world/OrbSpawnerDistanceToPlayer",
                                           "prefabs/world/OrbSpawnerSpecificEnemies"};
     const std::filesystem::path root = GLOAM_SOURCE_DIR "/content";
     int fighters = 0;
