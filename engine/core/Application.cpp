@@ -271,6 +271,7 @@ void Application::DestroyComponentNow(Component& component) {
         Forget(*behaviour);
     }
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    owner.MarkHierarchyChanged();
 }
 
 void Application::DestroyImmediately(GameObject& object) {
@@ -288,6 +289,7 @@ void Application::DestroyImmediately(GameObject& object) {
         for (GameObject* o : doomed) tornDownSome = TeardownComponents(*o) || tornDownSome;
     }
     Transform& root = object.transform();
+    object.MarkHierarchyChanged();
     std::erase(root.Siblings(), &root);
     root.parent_ = nullptr;
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {

@@ -6,6 +6,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObjects.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ GameObject::GameObject(std::string objectName, Scene& scene) : name(std::move(ob
     transform_->awoken_ = true;
     components_.push_back(std::move(transform));
     scene.roots_.push_back(transform_);
+    MarkHierarchyChanged();
 }
 
 GameObject::~GameObject() = default;
@@ -44,6 +46,11 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
 }
 
+void GameObject::MarkHierarchyChanged() {
+    for (Transform* at = transform_; at != nullptr; at = at->parent_) ++at->gameObject().hierarchyVersion_;
+    SceneObjects::Changed();
+}
+
 bool GameObject::ParentActive() const {
     const Transform* parent = transform_->parent();
     return parent == nullptr || parent->gameObject().activeInHierarchy_;
@@ -53,6 +60,7 @@ void GameObject::CollectActivityChanges(std::vector<GameObject*>& changed) {
     bool active = activeSelf_ && ParentActive();
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    ++hierarchyVersion_;
     changed.push_back(this);
     for (Transform* child : transform_->children_) child->gameObject().CollectActivityChanges(changed);
 }
@@ -61,6 +69,7 @@ void GameObject::RefreshActiveInHierarchy() {
     // Flags first, for the whole subtree, so hooks see a consistent hierarchy.
     std::vector<GameObject*> changed;
     CollectActivityChanges(changed);
+    if (!changed.empty()) MarkHierarchyChanged();
     if (scene_->building_) return;
     std::vector<Ref<GameObject>> targets(changed.begin(), changed.end());
     for (const Ref<GameObject>& target : targets) {
@@ -89,6 +98,7 @@ void GameObject::DeactivateComponents() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    MarkHierarchyChanged();
     Component& attached = *components_.back();
     if (!scene_->building_ && activeInHierarchy_) attached.Activate();
     return attached;
@@ -104,41 +114,25 @@ std::string GameObject::Path() const {
     return parent ? parent->gameObject().Path() + "/" + name : name;
 }
 
-namespace {
-
-template <class F>
-void VisitActiveObjects(F&& visit) {
-    Application::Current().sceneManager().ForEachLoadedScene([&](const Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects()) root->VisitHierarchy(visit, false);
-    });
-}
-
-}  // namespace
-
 GameObject* GameObject::Find(std::string_view objectName) {
-    GameObject* found = nullptr;
-    VisitActiveObjects([&](const GameObject& object) {
-        if (found == nullptr && object.name == objectName) found = const_cast<GameObject*>(&object);
-        return found == nullptr;
-    });
-    return found;
+    for (const Ref<GameObject>& entry : SceneObjects::Active()) {
+        if (GameObject* object = entry.Get(); object != nullptr && object->name == objectName) return object;
+    }
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view value) {
-    GameObject* found = nullptr;
-    VisitActiveObjects([&](const GameObject& object) {
-        if (found == nullptr && object.tag == value) found = const_cast<GameObject*>(&object);
-        return found == nullptr;
-    });
-    return found;
+    for (const Ref<GameObject>& entry : SceneObjects::Active()) {
+        if (GameObject* object = entry.Get(); object != nullptr && object->tag == value) return object;
+    }
+    return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view value) {
     std::vector<GameObject*> found;
-    VisitActiveObjects([&](const GameObject& object) {
-        if (object.tag == value) found.push_back(const_cast<GameObject*>(&object));
-        return true;
-    });
+    for (const Ref<GameObject>& entry : SceneObjects::Active()) {
+        if (GameObject* object = entry.Get(); object != nullptr && object->tag == value) found.push_back(object);
+    }
     return found;
 }
 

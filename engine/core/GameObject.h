@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+    // Grows whenever this object's subtree changes shape: objects added, removed, moved or reordered under it,
+    // switched on or off (itself too), or given or rid of components. Caches of subtree walks key on it.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     // Visits this object and its descendants in pre-order; the visitor returns false to stop.
     template <class F>
     bool VisitHierarchy(F&& visitor, bool includeInactive = true) const;
@@ -89,6 +94,8 @@ private:
     void DeactivateComponents();
     void SetScene(Scene& scene);
     bool ParentActive() const;
+    // This object and every ancestor changed shape.
+    void MarkHierarchyChanged();
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
@@ -97,6 +104,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyScheduled_ = false;
     std::size_t storeIndex_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

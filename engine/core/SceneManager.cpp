@@ -8,6 +8,7 @@
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObjects.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ void SceneManager::Activate(int buildIndex) {
     const Build& build = CheckedBuild(buildIndex);
     Unload(*active_);
     active_ = std::make_unique<Scene>(build.name, buildIndex);
+    SceneObjects::Changed();
     Scene& scene = *active_;
     scene.building_ = true;
     try {
@@ -122,6 +124,7 @@ void SceneManager::KeepAcrossLoads(GameObject& object) {
     std::erase(roots, &object.transform());
     kept_->roots_.push_back(&object.transform());
     object.SetScene(*kept_);
+    SceneObjects::Changed();
 }
 
 }  // namespace engine

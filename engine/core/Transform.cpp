@@ -121,8 +121,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     auto& oldSiblings = Siblings();
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
+    gameObject().MarkHierarchyChanged();
     parent_ = parent;
     Siblings().push_back(this);
+    gameObject().MarkHierarchyChanged();
     gameObject().SetScene(parent ? parent->gameObject().scene() : gameObject().scene());
 
     if (worldPositionStays) {
@@ -167,6 +169,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    gameObject().MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

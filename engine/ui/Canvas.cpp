@@ -45,11 +45,6 @@ void Canvas::FitToScreen() {
     rect.sizeDelta = ScreenToCanvas({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
-bool Canvas::IsSortingCanvas(const GameObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    return canvas != nullptr && canvas->overrideSorting && canvas->isActiveAndEnabled();
-}
-
 void Canvas::PlaceInWorld(const CameraView* view) {
     Vector3 position = transform().position();
     Vector3 local = view ? view->ToLocal(position) : Vector3::zero();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/CanvasContents.h"
 
 namespace engine {
 
@@ -59,29 +60,43 @@ public:
     // its own subtree without the subtrees of nested canvases that sort themselves.
     template <class F>
     void VisitDrawnObjects(F&& visit) const {
-        VisitDrawn(gameObject(), visit);
+        auto ignore = [](const Canvas&, bool) {};
+        VisitDrawn(gameObject(), visit, ignore);
     }
+    // The same, telling `meet` of each nested canvas on the way and whether it was left out as a layer of its own.
+    template <class F, class M>
+    void VisitDrawnObjects(F&& visit, M&& meet) const {
+        VisitDrawn(gameObject(), visit, meet);
+    }
+    // A nested canvas that is drawn as a layer of its own rather than by the canvas above it.
+    static bool SortsApart(const Canvas& nested) { return nested.overrideSorting && nested.isActiveAndEnabled(); }
+    // The walks above, kept until the subtree changes.
+    CanvasContents& contents() const { return contents_; }
 
     static void Reflect(Fields<Canvas>& fields);
 
 private:
-    template <class F>
-    static void VisitDrawn(const GameObject& object, F& visit) {
+    template <class F, class M>
+    static void VisitDrawn(const GameObject& object, F& visit, M& meet) {
         if (!object.activeInHierarchy()) return;
         visit(object);
         const Transform& at = object.transform();
         for (int i = 0; i < at.childCount(); ++i) {
             const GameObject& child = at.GetChild(i).gameObject();
-            if (IsSortingCanvas(child)) continue;
-            VisitDrawn(child, visit);
+            if (const Canvas* nested = child.GetComponent<Canvas>()) {
+                bool apart = SortsApart(*nested);
+                meet(*nested, apart);
+                if (apart) continue;
+            }
+            VisitDrawn(child, visit, meet);
         }
     }
-    static bool IsSortingCanvas(const GameObject& object);
 
     float scaleFactor_ = 1.0f;
     // Where the canvas's origin lies on the screen: the corner for screen canvases.
     Vector2 screenOrigin_ = Vector2::zero();
     bool onScreen_ = true;
+    mutable CanvasContents contents_;
 };
 
 inline EnumDescription<Canvas::RenderMode> ReflectEnum(Canvas::RenderMode) {

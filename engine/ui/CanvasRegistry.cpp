@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/CameraView.h"
@@ -86,22 +85,13 @@ void CanvasRegistry::UpdateCanvas(Canvas& canvas, const CameraView* view, Vector
         canvas.FitToScreen();
     }
     // Parents place their children before the children place theirs.
-    std::vector<Graphic*> graphics;
-    canvas.gameObject().VisitHierarchy(
-        [&graphics](const GameObject& object) {
-            for (const auto& component : object.components()) {
-                if (auto* layout = ComponentCast<LayoutGroup>(component.get()); layout && layout->isActiveAndEnabled()) {
-                    layout->SetLayout();
-                } else if (auto* graphic = ComponentCast<Graphic>(component.get());
-                           graphic && graphic->isActiveAndEnabled()) {
-                    graphics.push_back(graphic);
-                }
-            }
-            return true;
-        },
-        false);
-    for (Graphic* graphic : graphics) {
-        if (graphic->UpdateMesh()) ++meshRebuilds_;
+    const CanvasContents::Parts& parts = canvas.contents().Updated(canvas);
+    for (const Ref<LayoutGroup>& entry : parts.layouts) {
+        if (LayoutGroup* layout = entry.Get(); layout != nullptr && layout->isActiveAndEnabled()) layout->SetLayout();
+    }
+    for (const Ref<Graphic>& entry : parts.graphics) {
+        Graphic* graphic = entry.Get();
+        if (graphic != nullptr && graphic->isActiveAndEnabled() && graphic->UpdateMesh()) ++meshRebuilds_;
     }
 }
 

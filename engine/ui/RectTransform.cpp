@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <vector>
-
 #include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -49,15 +47,12 @@ struct LocalPoint {
 };
 
 LocalPoint FromCanvas(const RectTransform& element, Vector2 canvasPoint) {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* at = &element; at != nullptr; at = at->parentElement()) chain.push_back(at);
-    Rect parent = RectWithin(*chain.back(), Rect());
-    std::optional<Vector2> point = canvasPoint;
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
-        if (point) point = FromParent(**it, parent, *point);
-        parent = RectWithin(**it, parent);
-    }
-    return {point, parent};
+    const RectTransform* parent = element.parentElement();
+    if (parent == nullptr) return {canvasPoint, RectWithin(element, Rect())};
+    LocalPoint above = FromCanvas(*parent, canvasPoint);
+    std::optional<Vector2> point;
+    if (above.point) point = FromParent(element, above.rect, *above.point);
+    return {point, RectWithin(element, above.rect)};
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRegistry.h"
@@ -11,29 +10,18 @@
 namespace engine {
 namespace {
 
-// Graphics the canvas draws that take pointer hits, in draw order, so the last is in front.
-void CollectTargets(const Canvas& canvas, std::vector<Graphic*>& graphics) {
-    graphics.clear();
-    canvas.VisitDrawnObjects([&graphics](const GameObject& object) {
-        for (const auto& component : object.components()) {
-            auto* graphic = ComponentCast<Graphic>(component.get());
-            if (graphic != nullptr && graphic->raycastTarget) graphics.push_back(graphic);
-        }
-    });
-}
-
 // Visits hits front to back until `visit` returns false.
 template <class F>
 void VisitHits(const CanvasRegistry& canvases, Vector2 screenPoint, F&& visit) {
     int depth = 0;
-    std::vector<Graphic*> graphics;
     for (Canvas* canvas : canvases.LayersFrontToBack()) {
         // A world canvas out of the camera's view keeps the screen place it last had.
         if (!canvas->rootCanvas().isOnScreen()) continue;
-        CollectTargets(*canvas, graphics);
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            Graphic* graphic = *it;
-            if (!graphic->Raycast(screenPoint)) continue;
+        // Drawn last is in front.
+        const std::vector<Ref<Graphic>>& drawn = canvas->contents().Drawn(*canvas);
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+            Graphic* graphic = it->Get();
+            if (graphic == nullptr || !graphic->raycastTarget || !graphic->Raycast(screenPoint)) continue;
             RaycastResult hit;
             hit.gameObject = Ref<GameObject>(graphic->gameObject());
             hit.graphic = Ref<Graphic>(graphic);

@@ -3,9 +3,8 @@
 #include <limits>
 
 #include "engine/assets/Reflection.h"
-#include "engine/core/Application.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneObjects.h"
 #include "game/combat/BreakableObject.h"
 #include "game/enemies/IEnemy.h"
 #include "game/foundation/EventManager.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr float kPushedReachFactor = 5.0f;
 
 // The active objects tagged "Enemy", "Boss" and "BreakableObstacles", each list in hierarchy order, from one
-// walk over the loaded scenes.
+// pass over the loaded scenes' objects.
 struct Tagged {
     std::vector<engine::GameObject*> enemies;
     std::vector<engine::GameObject*> bosses;
@@ -29,23 +28,17 @@ struct Tagged {
 
 Tagged FindTagged() {
     Tagged found;
-    engine::Application::Current().sceneManager().ForEachLoadedScene([&found](const engine::Scene& scene) {
-        for (engine::GameObject* root : scene.GetRootGameObjects()) {
-            root->VisitHierarchy(
-                [&found](const engine::GameObject& object) {
-                    auto* live = const_cast<engine::GameObject*>(&object);
-                    if (object.CompareTag("Enemy")) {
-                        found.enemies.push_back(live);
-                    } else if (object.CompareTag("Boss")) {
-                        found.bosses.push_back(live);
-                    } else if (object.CompareTag("BreakableObstacles")) {
-                        found.breakables.push_back(live);
-                    }
-                    return true;
-                },
-                false);
+    for (const engine::Ref<engine::GameObject>& entry : engine::SceneObjects::Active()) {
+        engine::GameObject* object = entry.Get();
+        if (object == nullptr) continue;
+        if (object->CompareTag("Enemy")) {
+            found.enemies.push_back(object);
+        } else if (object->CompareTag("Boss")) {
+            found.bosses.push_back(object);
+        } else if (object->CompareTag("BreakableObstacles")) {
+            found.breakables.push_back(object);
         }
-    });
+    }
     return found;
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MissingReferenceError.h"
+#include "engine/core/ObjectQueries.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -107,4 +111,43 @@ TEST_F(SceneAndHandleTest, LayersAreCheckedAndNamed) {
     EXPECT_EQ(engine::LayerMask::NameToLayer("Characters"), -1);
 }
 
+// Scene-wide searches answer from a list kept between changes: every kind of change must show in the next
+// answer, in hierarchy order, and a tag or name set in place needs no change to be seen.
+TEST_F(SceneAndHandleTest, SearchesSeeEveryChangeInHierarchyOrder) {
+    using Names = std::vector<std::string>;
+    auto tagged = [] {
+        Names result;
+        for (const GameObject* object : GameObject::FindGameObjectsWithTag("Enemy")) result.push_back(object->name);
+        return result;
+    };
+    GameObject& a = Create("A");
+    GameObject& b = Create("B");
+    GameObject& c = GameObject::Create("C", a.transform());
+    for (GameObject* object : {&a, &b, &c}) object->tag = "Enemy";
+    EXPECT_EQ(tagged(), (Names{"A", "C", "B"}));
+
+    c.transform().SetParent(&b.transform());
+    EXPECT_EQ(tagged(), (Names{"A", "B", "C"}));
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(tagged(), (Names{"B", "C", "A"}));
+    b.SetActive(false);
+    EXPECT_EQ(tagged(), (Names{"A"}));
+    a.tag = "Untagged";
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+    b.SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), &b);
+    c.name = "Renamed";
+    EXPECT_EQ(GameObject::Find("Renamed"), &c);
+
+    EXPECT_EQ(engine::FindObjectOfType<Marker>()->gameObject().name, "InOne");
+    c.AddComponent<Marker>();
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>().size(), 2u);
+    engine::Object::Destroy(*GameObject::Find("InOne")->GetComponent<Marker>());
+    StepFrames(1);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), c.GetComponent<Marker>());
+    engine::Object::Destroy(b);
+    StepFrames(1);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(GameObject::Find("Renamed"), nullptr);
+}
 }  // namespace

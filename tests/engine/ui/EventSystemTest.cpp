@@ -232,4 +232,32 @@ TEST_F(EventSystemTest, ScreenPointsMapThroughTheCanvasScaleAndElementScale) {
     EXPECT_FALSE(rect.ScreenToLocal({600, 600}).has_value());
 }
 
+// The graphics a canvas draws are walked once and kept until its subtree changes: each change below must
+// reach the next cast.
+TEST_F(EventSystemTest, CastsSeeGraphicsAddedMovedAndSwitchedOff) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& other = MakeCanvas("Behind", -1);
+    GameObject& under = MakeTarget("Under", canvas.transform(), {0, 0, 100, 100});
+    auto first = [this] {
+        engine::RaycastResult hit = eventSystem().RaycastFirst({50, 50});
+        return hit.gameObject ? hit.gameObject->name : std::string("none");
+    };
+    EXPECT_EQ(first(), "Under");
+    GameObject& over = MakeTarget("Over", canvas.transform(), {0, 0, 100, 100});
+    EXPECT_EQ(first(), "Over");
+    over.transform().SetAsFirstSibling();
+    EXPECT_EQ(first(), "Under");
+    under.SetActive(false);
+    EXPECT_EQ(first(), "Over");
+    over.GetComponent<engine::Image>()->raycastTarget = false;
+    EXPECT_EQ(first(), "none");
+    over.GetComponent<engine::Image>()->raycastTarget = true;
+    over.transform().SetParent(&other.transform(), false);
+    under.SetActive(true);
+    EXPECT_EQ(first(), "Under");
+    engine::Object::Destroy(*under.GetComponent<engine::Image>());
+    StepFrames(1);
+    EXPECT_EQ(first(), "Over");
+}
+
 }  // namespace

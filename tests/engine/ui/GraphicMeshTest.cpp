@@ -132,4 +132,32 @@ TEST_F(GraphicMeshTest, ScalerAndLayoutGroupsPlaceChildren) {
     EXPECT_EQ(third.RectInParent(), Rect(-150, 150 - 60 - 50, 100, 50));
 }
 
+// The canvas's graphics are walked once and kept until its subtree changes: one added, moved in or switched
+// back on later still gets its mesh.
+TEST_F(GraphicMeshTest, GraphicsAddedMovedInOrSwitchedOnLaterGetTheirMeshes) {
+    Add<engine::Image>("First", {10, 10});
+    StepFrames(1);
+    std::uint64_t start = Rebuilds();
+    auto& later = Add<engine::Image>("Later", {10, 10});
+    StepFrames(1);
+    EXPECT_EQ(Rebuilds(), start + 1);
+    EXPECT_EQ(later.mesh().vertices().size(), 4u);
+
+    later.gameObject().SetActive(false);
+    StepFrames(1);
+    later.gameObject().SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Rebuilds(), start + 2);
+
+    GameObject& outside = Create("Outside");
+    outside.AddComponent<RectTransform>().sizeDelta = {20, 20};
+    auto& moved = outside.AddComponent<engine::Image>();
+    StepFrames(1);
+    EXPECT_EQ(Rebuilds(), start + 2) << "a graphic on no canvas is not updated";
+    outside.transform().SetParent(&canvas.transform(), false);
+    StepFrames(1);
+    EXPECT_EQ(Rebuilds(), start + 3);
+    EXPECT_EQ(moved.mesh().vertices().size(), 4u);
+}
+
 }  // namespace
