@@ -125,8 +125,8 @@ TEST_F(LevelEndComicTest, TheComicFlowShowsTheComicAndGoesOnOnlyOnceTheComicScre
     StepSeconds(6.0f);
     EXPECT_EQ(GoneOn(), 0) << "another screen hiding changes nothing";
     EXPECT_NE(comic->comic(), nullptr);
+    // Going on loads the next level, which frees the comic screen: it is not read after this.
     StepSeconds(0.6f);
-    EXPECT_EQ(comic->comic(), nullptr);
     EXPECT_EQ(GoneOn(), 1);
 }
 
