@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "game/foundation/ObjectPooler.h"
 #include "game/hero/PlayerCharacter.h"
 #include "game/persistence/SaveSystem.h"
+#include "tests/support/SceneIndex.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -38,15 +37,6 @@ constexpr int kIntroFrames = 600;
 constexpr int kHeroLayer = 9;
 // Fifteen seconds of the fight, each run from a fresh boot: the same frames every time.
 constexpr int kFightFrames = 900;
-
-int BuildIndexOf(const std::string& scene) {
-    std::ifstream file(GLOAM_SOURCE_DIR "/content/scenes/index.json");
-    const nlohmann::json scenes = nlohmann::json::parse(file).at("scenes");
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        if (scenes[i].get<std::string>() == scene) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 // Bullet i leaves the muzzle along a fan of its own round the boss.
 Vector3 FanDirection(int i) {
@@ -67,7 +57,7 @@ struct OctoFight {
         gloam::HeadlessRunOptions options;
         options.contentDir = GLOAM_SOURCE_DIR "/content";
         options.saveDir = saves.string();
-        options.scene = BuildIndexOf("levels/OctoBossArena");
+        options.scene = gloam::testing::BuildIndexOf("levels/OctoBossArena");
         options.limited = true;
         options.seed = 7;
         app = std::make_unique<engine::Application>(gloam::AppOptions(options));

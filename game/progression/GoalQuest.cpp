@@ -1,29 +1,30 @@
 #include "game/progression/GoalQuest.h"
 
 #include <fmt/format.h>
-#include <utility>
 
 #include "game/foundation/EventManager.h"
 #include "game/progression/QuestTitle.h"
 
 namespace gloam {
 
-GoalQuest::GoalQuest(int goalCount, const std::string& assetTitle, const std::string& assetDescription)
-    : goal(goalCount), handler_([this](const EventParam& param) { OnEvent(param); }) {
+GoalQuest::GoalQuest(std::string_view eventName, int goalCount, const std::string& assetTitle,
+                     const std::string& assetDescription)
+    : goal(goalCount), eventName_(eventName), handler_([this](const EventParam& param) { OnEvent(param); }) {
     title = QuestTitle::WithGoal(assetTitle, goal);
     description = assetDescription;
 }
 
 void GoalQuest::StartTracking() {
     Quest::StartTracking();
-    if (!listenedTo_.empty()) return;
-    listenedTo_ = EventName();
-    EventManager::StartListening(listenedTo_, handler_);
+    if (listening_) return;
+    listening_ = true;
+    EventManager::StartListening(eventName_, handler_);
 }
 
 void GoalQuest::StopTracking() {
-    if (listenedTo_.empty()) return;
-    EventManager::StopListening(std::exchange(listenedTo_, {}), handler_);
+    if (!listening_) return;
+    listening_ = false;
+    EventManager::StopListening(eventName_, handler_);
 }
 
 void GoalQuest::Set(float savedProgress, bool savedClaimedReward) {

@@ -8,14 +8,15 @@
 
 namespace gloam {
 
-// A quest that counts one event of the bus up to a goal.
+// A quest that counts one event of the bus up to a goal: every one, or those its kind's Counts lets through.
 class GoalQuest : public Quest {
 public:
     int goal = 1;
     int current = 0;
 
     // Made from its asset: nothing counted yet, and the title's "<Goal>" filled in.
-    GoalQuest(int goalCount, const std::string& assetTitle, const std::string& assetDescription);
+    GoalQuest(std::string_view eventName, int goalCount, const std::string& assetTitle,
+              const std::string& assetDescription);
     ~GoalQuest() override { StopTracking(); }
 
     void StartTracking() override;
@@ -25,16 +26,15 @@ public:
     std::string ToString() const override;
 
 protected:
-    virtual std::string_view EventName() const = 0;
     // Whether this event counts for the quest.
-    virtual bool Counts(const EventParam& param) const = 0;
+    virtual bool Counts(const EventParam&) const { return true; }
 
 private:
     void OnEvent(const EventParam& param);
 
+    std::string_view eventName_;
     EventHandler handler_;
-    // Kept, since the kind is gone by the time the base stops listening in its destructor.
-    std::string_view listenedTo_;
+    bool listening_ = false;
 };
 
 }  // namespace gloam

@@ -5,9 +5,13 @@
 
 namespace gloam {
 
-std::string_view QuestCollectXCoins::EventName() const { return EventManager::OnPlayerPickedUpCollectable; }
+QuestCollectXCoins::QuestCollectXCoins(int goalCount, const std::string& assetTitle, const std::string& assetDescription)
+    : GoalQuest(EventManager::OnPlayerPickedUpCollectable, goalCount, assetTitle, assetDescription) {}
 
-bool QuestCollectXCoins::Counts(const EventParam& param) const { const int* kind = param.AdditionalParam().As<int>();
-    return kind != nullptr && (*kind == static_cast<int>(CollectableType::Coin) || *kind == static_cast<int>(CollectableType::CoinDisappearing)); }
+bool QuestCollectXCoins::Counts(const EventParam& param) const {
+    const int* kind = param.AdditionalParam().As<int>();
+    return kind != nullptr && (*kind == static_cast<int>(CollectableType::Coin) ||
+                               *kind == static_cast<int>(CollectableType::CoinDisappearing));
+}
 
 }  // namespace gloam

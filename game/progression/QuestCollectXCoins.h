@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/progression/GoalQuest.h"
 
 namespace gloam {
@@ -7,10 +9,9 @@ namespace gloam {
 // Counts the coin pickups the hero takes, whatever their worth.
 class QuestCollectXCoins final : public GoalQuest {
 public:
-    using GoalQuest::GoalQuest;
+    QuestCollectXCoins(int goalCount, const std::string& assetTitle, const std::string& assetDescription);
 
 protected:
-    std::string_view EventName() const override;
     bool Counts(const EventParam& param) const override;
 };
 

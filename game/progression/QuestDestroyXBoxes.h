@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "game/foundation/EventManager.h"
 #include "game/progression/GoalQuest.h"
 
 namespace gloam {
@@ -7,11 +10,8 @@ namespace gloam {
 // Counts every breakable object that breaks, wherever it stands.
 class QuestDestroyXBoxes final : public GoalQuest {
 public:
-    using GoalQuest::GoalQuest;
-
-protected:
-    std::string_view EventName() const override;
-    bool Counts(const EventParam& param) const override;
+    QuestDestroyXBoxes(int goalCount, const std::string& assetTitle, const std::string& assetDescription)
+        : GoalQuest(EventManager::ObjectBroken, goalCount, assetTitle, assetDescription) {}
 };
 
 }  // namespace gloam

@@ -12,7 +12,7 @@ namespace gloam {
 
 QuestXKillsUsingAttackType::QuestXKillsUsingAttackType(int goalCount, const std::string& assetTitle,
                                                        const std::string& assetDescription, AttackType attackType)
-    : GoalQuest(goalCount, assetTitle, assetDescription),
+    : GoalQuest(EventManager::CharacterIsKilled, goalCount, assetTitle, assetDescription),
       WhichAttackType(attackType),
       hero_(engine::FindObjectOfType<PlayerCharacter>()),
       assetTitle_(assetTitle),
@@ -34,8 +34,6 @@ void QuestXKillsUsingAttackType::StopTracking() {
     hearsAttacks_ = false;
     EventManager::StopListening(EventManager::PlayerAttacksChanged, attacksChanged_);
 }
-
-std::string_view QuestXKillsUsingAttackType::EventName() const { return EventManager::CharacterIsKilled; }
 
 bool QuestXKillsUsingAttackType::Counts(const EventParam& param) const {
     engine::GameObject* killer = param.EventOrigin().Get();

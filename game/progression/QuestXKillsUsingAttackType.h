@@ -23,7 +23,6 @@ public:
     void StopTracking() override;
 
 protected:
-    std::string_view EventName() const override;
     bool Counts(const EventParam& param) const override;
 
 private:

@@ -1,19 +1,14 @@
 #include "game/progression/UpgradeRangedModesExplosiveShot.h"
 
 #include "engine/assets/Reflection.h"
-#include "game/progression/HeroLoadout.h"
 
 namespace gloam {
 
-void UpgradeRangedModesExplosiveShot::Level::Reflect(engine::Fields<Level>& fields) {
-    fields.Field("aoeDamageMultiplier", &Level::aoeDamageMultiplier);
-    fields.Field("aoeRadius", &Level::aoeRadius);
-    fields.Field("aoePushbackForceMultiplier", &Level::aoePushbackForceMultiplier);
-    fields.Field("aoePushbackTimeMultiplier", &Level::aoePushbackTimeMultiplier);
-}
-
-void UpgradeRangedModesExplosiveShot::Activate(PlayerCharacter&) {
-    HeroLoadout::ChangeAttack(AttackType::Ranged, rangedModeID);
+void ExplosiveShotLevel::Reflect(engine::Fields<ExplosiveShotLevel>& fields) {
+    fields.Field("aoeDamageMultiplier", &ExplosiveShotLevel::aoeDamageMultiplier);
+    fields.Field("aoeRadius", &ExplosiveShotLevel::aoeRadius);
+    fields.Field("aoePushbackForceMultiplier", &ExplosiveShotLevel::aoePushbackForceMultiplier);
+    fields.Field("aoePushbackTimeMultiplier", &ExplosiveShotLevel::aoePushbackTimeMultiplier);
 }
 
 void UpgradeRangedModesExplosiveShot::RegisterPlaceholders() {
@@ -24,9 +19,7 @@ void UpgradeRangedModesExplosiveShot::RegisterPlaceholders() {
 }
 
 void UpgradeRangedModesExplosiveShot::Reflect(engine::Fields<UpgradeRangedModesExplosiveShot>& fields) {
-    fields.Base<UpgradeData>();
-    fields.Field("rangedModeID", &UpgradeRangedModesExplosiveShot::rangedModeID);
-    fields.Field("levels", &UpgradeRangedModesExplosiveShot::levels);
+    fields.Base<UpgradeRangedMode<ExplosiveShotLevel>>();
 }
 
 }  // namespace gloam

@@ -1,16 +1,11 @@
 #include "game/progression/UpgradeRangedModesSplinterShot.h"
 
 #include "engine/assets/Reflection.h"
-#include "game/progression/HeroLoadout.h"
 
 namespace gloam {
 
-void UpgradeRangedModesSplinterShot::Level::Reflect(engine::Fields<Level>& fields) {
-    fields.Field("additionalProjectilesAngleOffset", &Level::additionalProjectilesAngleOffset);
-}
-
-void UpgradeRangedModesSplinterShot::Activate(PlayerCharacter&) {
-    HeroLoadout::ChangeAttack(AttackType::Ranged, rangedModeID);
+void SplinterShotLevel::Reflect(engine::Fields<SplinterShotLevel>& fields) {
+    fields.Field("additionalProjectilesAngleOffset", &SplinterShotLevel::additionalProjectilesAngleOffset);
 }
 
 void UpgradeRangedModesSplinterShot::RegisterPlaceholders() {
@@ -18,9 +13,7 @@ void UpgradeRangedModesSplinterShot::RegisterPlaceholders() {
 }
 
 void UpgradeRangedModesSplinterShot::Reflect(engine::Fields<UpgradeRangedModesSplinterShot>& fields) {
-    fields.Base<UpgradeData>();
-    fields.Field("rangedModeID", &UpgradeRangedModesSplinterShot::rangedModeID);
-    fields.Field("levels", &UpgradeRangedModesSplinterShot::levels);
+    fields.Base<UpgradeRangedMode<SplinterShotLevel>>();
 }
 
 }  // namespace gloam

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <vector>
-
-#include "game/progression/UpgradeData.h"
+#include "engine/assets/Fields.h"
+#include "game/progression/UpgradeRangedMode.h"
 
 namespace gloam {
 
-// The ranged slot switches to the splinter shot; the row only tells its spread in the description.
-class UpgradeRangedModesSplinterShot final : public UpgradeData {
+// A row of the splinter shot: its spread, told in the description.
+struct SplinterShotLevel {
+    float additionalProjectilesAngleOffset = 0;
+
+    static void Reflect(engine::Fields<SplinterShotLevel>& fields);
+};
+
+// The ranged slot switches to the splinter shot.
+class UpgradeRangedModesSplinterShot final : public UpgradeRangedMode<SplinterShotLevel> {
 public:
-    struct Level {
-        float additionalProjectilesAngleOffset = 0;
-
-        static void Reflect(engine::Fields<Level>& fields);
-    };
-
-    int rangedModeID = 0;
-    std::vector<Level> levels;
-
-    int maxLevel() const override { return static_cast<int>(levels.size()); }
-    const Level& CurrentLevel() const { return CurrentRow(levels); }
-
-    void Activate(PlayerCharacter& hero) override;
-
     static void Reflect(engine::Fields<UpgradeRangedModesSplinterShot>& fields);
 
 protected:

@@ -1,16 +1,12 @@
 #include "game/world/JumpRegion.h"
 
-#include <algorithm>
-
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/routines/Waits.h"
-#include "game/camera/CameraShaker.h"
 #include "game/foundation/CoroutineRunner.h"
-#include "game/foundation/Tween.h"
 #include "game/foundation/UtilityFunctions.h"
 #include "game/hero/TargetingModuleBase.h"
 #include "game/input/PlayerInputHandler.h"
@@ -19,10 +15,6 @@ namespace gloam {
 namespace {
 
 PlayerInputHandler* InputOf(PlayerCharacter& hero) { return dynamic_cast<PlayerInputHandler*>(hero.ActiveInputHandler()); }
-
-void Shake(const std::shared_ptr<ShakeCSS>& css) {
-    if (CameraShaker* shaker = CameraShaker::Instance().Get()) shaker->Shake(css.get());
-}
 
 void Hold(PlayerCharacter& hero, bool held) {
     if (PlayerInputHandler* input = InputOf(hero)) input->Immobilized = held;
@@ -53,19 +45,13 @@ void JumpRegion::OnTap() {
     if (PlayerInputHandler* input = InputOf(*hero)) input->overrideTapCommand = nullptr;
     SetIsInteractable(false);
     if (IRegionIndicator* marker = indicator.type()) marker->Stop();
-    engine::Vector3 landing = landingTarget ? landingTarget->position() : transform().position();
-    CoroutineRunner::Instance()->StartRoutine(JumpRoutine(playerCharacter_, landing, jumpCSS, jumpCameraShake,
-                                                          landingCameraShake, midPointPercentage,
-                                                          midPointAdditionalHeight));
+    CoroutineRunner::Instance()->StartRoutine(JumpRoutine(playerCharacter_, Arc()));
 }
 
-engine::Routine JumpRegion::JumpRoutine(engine::Ref<PlayerCharacter> heroRef, engine::Vector3 p2,
-                                        std::shared_ptr<EaseCSS> css, std::shared_ptr<ShakeCSS> takeOffShake,
-                                        std::shared_ptr<ShakeCSS> landingShake, float midPoint, float midHeight) {
+engine::Routine JumpRegion::JumpRoutine(engine::Ref<PlayerCharacter> heroRef, JumpArc arc) {
     PlayerCharacter* hero = heroRef.Get();
     if (hero == nullptr) co_return;
-    engine::Vector3 p0 = hero->transform().position();
-    engine::Vector3 p1 = p0 + (p2 - p0) * std::clamp(midPoint, 0.0f, 1.0f) + engine::Vector3::up() * midHeight;
+    const engine::Vector3 takeOff = hero->transform().position();
     auto* collider = hero->GetComponent<engine::Collider>();
     auto* agent = hero->GetComponent<engine::NavMeshAgent>();
     bool colliderEnabled = collider != nullptr && collider->enabled();
@@ -76,9 +62,9 @@ engine::Routine JumpRegion::JumpRoutine(engine::Ref<PlayerCharacter> heroRef, en
     if (TargetingModuleBase* targeting = hero->ActiveTargetingModule()) targeting->PauseModule();
     if (hero->animator) hero->animator->SetTrigger("JumpStart");
 
-    float halfDelay = css != nullptr ? css->delay.amount() * 0.5f : 0.0f;
+    float halfDelay = arc.css() != nullptr ? arc.css()->delay.amount() * 0.5f : 0.0f;
     engine::Quaternion from = hero->transform().rotation();
-    engine::Vector3 toward = p2 - p0;
+    engine::Vector3 toward = arc.landing() - takeOff;
     engine::Quaternion to = toward.sqrMagnitude() > 1e-8f ? engine::Quaternion::LookRotation(toward) : from;
     // A zero delay turns at once instead of dividing by it.
     for (float elapsed = 0.0f; elapsed <= halfDelay && halfDelay > 0.0f; elapsed += engine::Time::deltaTime()) {
@@ -88,32 +74,27 @@ engine::Routine JumpRegion::JumpRoutine(engine::Ref<PlayerCharacter> heroRef, en
     if (PlayerCharacter* live = heroRef.Get()) live->transform().SetRotation(to);
     if (halfDelay > 0.0f) co_await engine::WaitForSeconds{halfDelay};
 
-    Shake(takeOffShake);
+    arc.TakeOff(takeOff);
     bool landingAnnounced = false;
-    float duration = css != nullptr ? css->duration.amount() : 0.0f;
-    float progress = 0.0f;
-    for (float elapsed = 0.0f; elapsed <= duration && duration > 0.0f;) {
+    while (arc.Flying()) {
         PlayerCharacter* live = heroRef.Get();
         if (live == nullptr) co_return;
-        live->transform().SetPosition(Tween::GetSimpleBezierPoint3(p0, p1, p2, progress));
-        if (progress > 0.7f && !landingAnnounced) {
+        live->transform().SetPosition(arc.Position());
+        if (arc.progress() > 0.7f && !landingAnnounced) {
             landingAnnounced = true;
             if (live->animator) live->animator->SetTrigger("JumpEnd");
         }
         co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-        float t = elapsed / duration;
-        progress = css->curve.Evaluate(t);
+        arc.Advance(engine::Time::deltaTime());
     }
     hero = heroRef.Get();
     if (hero == nullptr) co_return;
     if (!landingAnnounced && hero->animator) hero->animator->SetTrigger("JumpEnd");
-    hero->transform().SetPosition(p2);
-    Shake(landingShake);
+    arc.Land(hero->transform());
     if (collider != nullptr && hero->GetComponent<engine::Collider>() == collider) collider->SetEnabled(colliderEnabled);
     if (agent != nullptr && hero->GetComponent<engine::NavMeshAgent>() == agent) {
         agent->SetEnabled(agentEnabled);
-        if (agentEnabled) agent->Warp(p2);
+        if (agentEnabled) agent->Warp(arc.landing());
     }
     Hold(*hero, false);
     UtilityFunctions::DelayedCall(
@@ -126,13 +107,7 @@ engine::Routine JumpRegion::JumpRoutine(engine::Ref<PlayerCharacter> heroRef, en
 }
 
 void JumpRegion::Reflect(engine::Fields<JumpRegion>& fields) {
-    fields.Base<PlayerCharacterInteractableRegion>();
-    fields.Field("landingTarget", &JumpRegion::landingTarget);
-    fields.Field("jumpCSS", &JumpRegion::jumpCSS);
-    fields.Field("jumpCameraShake", &JumpRegion::jumpCameraShake);
-    fields.Field("landingCameraShake", &JumpRegion::landingCameraShake);
-    fields.Field("midPointPercentage", &JumpRegion::midPointPercentage);
-    fields.Field("midPointAdditionalHeight", &JumpRegion::midPointAdditionalHeight);
+    fields.Base<JumpArcRegion<PlayerCharacterInteractableRegion>>();
 }
 
 }  // namespace gloam

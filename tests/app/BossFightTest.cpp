@@ -1,26 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/ObjectQueries.h"
 #include "game/enemies/BossCharacter.h"
 #include "game/foundation/EventManager.h"
 #include "tests/app/PlayFixture.h"
+#include "tests/support/SceneIndex.h"
 
 namespace gloam::testing {
 namespace {
-
-// The scene's build index: its place in the content's scene list.
-int BuildIndexOf(const std::string& scene) {
-    std::ifstream file(GLOAM_SOURCE_DIR "/content/scenes/index.json");
-    const nlohmann::json scenes = nlohmann::json::parse(file).at("scenes");
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        if (scenes[i].get<std::string>() == scene) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 struct BossFight {
     const char* scene;

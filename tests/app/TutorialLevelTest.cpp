@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "game/foundation/EventManager.h"
 #include "game/world/TutorialAmulet.h"
 #include "game/world/TutorialManager.h"
 #include "tests/app/PlayFixture.h"
+#include "tests/support/SceneIndex.h"
 
 namespace gloam::testing {
 namespace {
@@ -16,17 +14,8 @@ namespace {
 // shotgun and the amulet.
 class TutorialLevelTest : public PlayFixture {
 protected:
-    static int TutorialLevel() {
-        std::ifstream file(GLOAM_SOURCE_DIR "/content/scenes/index.json");
-        const auto scenes = nlohmann::json::parse(file).at("scenes");
-        for (std::size_t i = 0; i < scenes.size(); ++i) {
-            if (scenes[i] == "levels/TutorialLevel") return static_cast<int>(i);
-        }
-        return -1;
-    }
-
     HeadlessRunOptions Options() const {
-        HeadlessRunOptions options = LevelOptions(TutorialLevel(), 5);
+        HeadlessRunOptions options = LevelOptions(BuildIndexOf("levels/TutorialLevel"), 5);
         options.saveDir = (files.path() / "saves").string();
         return options;
     }

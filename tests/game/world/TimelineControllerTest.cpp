@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/timeline/Sequencer.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "game/foundation/EventManager.h"
@@ -157,20 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TimelineTriggerTest : public TimelineControllerTest {
 protected:
-    void GiveHeroABody() {
-        auto& sphere = hero->gameObject().AddComponent<engine::SphereCollider>();
-        sphere.SetIsTrigger(true);
-        sphere.SetRadius(0.3f);
-        hero->gameObject().AddComponent<engine::Rigidbody>();
-    }
-
-    template <class Region>
-    static Region& AddRegion(engine::GameObject& object) {
-        auto& box = object.AddComponent<engine::BoxCollider>();
-        box.SetIsTrigger(true);
-        box.SetSize({2, 2, 2});
-        return object.AddComponent<Region>();
-    }
+    void GiveHeroABody() { GiveTriggerBody(hero->gameObject()); }
 
     void Walk(engine::Vector3 to) {
         hero->transform().SetPosition(to);
