@@ -17,21 +17,14 @@ Bullet& EnemyRangedAttack::BulletOf(engine::GameObject& copy) {
     return *bullet;
 }
 
-engine::Transform& EnemyRangedAttack::FireTransform() {
-    EnemyCharacter* enemy = Character.Get();
-    engine::Transform* fire = enemy != nullptr ? enemy->FirePosition() : nullptr;
-    return fire != nullptr ? *fire : transform();
-}
-
 engine::GameObject& EnemyRangedAttack::SpawnProjectile(const engine::Ref<engine::GameObject>& prefab, engine::Vector3 position) {
     engine::GameObject* original = prefab.Get();
     if (original == nullptr) throw std::invalid_argument(gameObject().name + " has no projectile template");
     return engine::Instantiate(*original, position, engine::Quaternion::identity());
 }
 
-void EnemyRangedAttack::SpawnParticles() {
-    if (!rangedAttackParticlePrefab) return;
-    UtilityFunctions::SpawnParticles(rangedAttackParticlePrefab.Get(), FireTransform().position(), engine::Quaternion::identity());
+Bullet& EnemyRangedAttack::SpawnBullet(engine::Vector3 position) {
+    return BulletOf(SpawnProjectile(primaryProjectilePrefab, position));
 }
 
 void EnemyRangedAttack::PerformAttack() {
@@ -41,12 +34,7 @@ void EnemyRangedAttack::PerformAttack() {
     engine::Transform* hero = Character->PlayerTransform();
     auto tracking = shouldTrack && hero != nullptr ? Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, hero)
                                                    : Attack::Tracking::Off();
-    engine::Transform& fire = FireTransform();
-    for (int i = 0; i < numberOfPrimaryProjectiles; ++i) {
-        Bullet& bullet = BulletOf(SpawnProjectile(primaryProjectilePrefab, fire.position()));
-        bullet.SetupUsingDirection(fire.forward(), pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f,
-                                   tracking, nullptr, nullptr, nullptr, {}, -1.0f);
-    }
+    FireAhead(tracking);
 }
 
 void EnemyRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
@@ -60,12 +48,7 @@ void EnemyRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
     SpawnParticles();
     auto tracking = shouldTrack ? Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, &aimed->transform())
                                 : Attack::Tracking::Off();
-    engine::Transform& fire = FireTransform();
-    for (int i = 0; i < numberOfPrimaryProjectiles; ++i) {
-        Bullet& bullet = BulletOf(SpawnProjectile(primaryProjectilePrefab, fire.position()));
-        bullet.SetupUsingTarget(aimed->transform(), pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f,
-                                tracking, nullptr, nullptr, nullptr, {}, -1.0f);
-    }
+    FireAt(aimed->transform(), tracking);
 }
 
 void EnemyRangedAttack::PerformAttack(const WaveAttackSingleAttackData& attack) {
@@ -81,21 +64,14 @@ void EnemyRangedAttack::PerformAttack(const WaveAttackSingleAttackData& attack) 
         const float sign = i % 2 == 1 ? -1.0f : 1.0f;
         const float angle = sign * (step * static_cast<float>(i / 2) + offset);
         const engine::Vector3 direction = engine::Quaternion::AngleAxis(angle, engine::Vector3::up()) * forward;
-        Bullet& bullet = BulletOf(SpawnProjectile(primaryProjectilePrefab, from));
+        Bullet& bullet = SpawnBullet(from);
         bullet.SetupUsingDirection(direction, pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f,
                                    Attack::Tracking::Off(), nullptr, nullptr, nullptr, {}, attack.baseProjectileSpeed);
     }
 }
 
 void EnemyRangedAttack::Reflect(engine::Fields<EnemyRangedAttack>& fields) {
-    fields.Base<EnemyAttack>();
-    fields.Field("primaryProjectilePrefab", &EnemyRangedAttack::primaryProjectilePrefab);
-    fields.Field("numberOfPrimaryProjectiles", &EnemyRangedAttack::numberOfPrimaryProjectiles);
-    fields.Field("maxRange", &EnemyRangedAttack::maxRange);
-    fields.Field("rangedAttackParticlePrefab", &EnemyRangedAttack::rangedAttackParticlePrefab);
-    fields.Field("shouldTrack", &EnemyRangedAttack::shouldTrack);
-    fields.Field("maxTrackingAngle", &EnemyRangedAttack::maxTrackingAngle);
-    fields.Field("maxTrackingTime", &EnemyRangedAttack::maxTrackingTime);
+    fields.Base<RangedVolleyAttack<EnemyAttack>>();
 }
 
 }  // namespace gloam

@@ -17,12 +17,6 @@ constexpr float kUnpooledBulletLifetime = 10.0f;
 
 }  // namespace
 
-engine::Transform& NpcRangedAttack::FireTransform() {
-    NpcCharacter* npc = Character.Get();
-    engine::Transform* fire = npc != nullptr ? npc->FirePosition() : nullptr;
-    return fire != nullptr ? *fire : transform();
-}
-
 Bullet& NpcRangedAttack::SpawnBullet(engine::Vector3 position) {
     engine::GameObject* prefab = primaryProjectilePrefab.Get();
     if (prefab == nullptr) throw std::invalid_argument(gameObject().name + " has no projectile template");
@@ -33,10 +27,7 @@ Bullet& NpcRangedAttack::SpawnBullet(engine::Vector3 position) {
     return *bullet;
 }
 
-void NpcRangedAttack::SpawnParticles() {
-    if (!rangedAttackParticlePrefab) return;
-    UtilityFunctions::SpawnParticles(rangedAttackParticlePrefab.Get(), FireTransform().position(), engine::Quaternion::identity());
-}
+void NpcRangedAttack::Launch(Bullet& bullet) { bullet.gameObject().SetActive(true); }
 
 void NpcRangedAttack::PlayAttackClip() {
     if (AudioClipPlayer* player = AudioClipPlayer::Instance().Get()) player->PlayRandom(onAttackSFX, 1.0f);
@@ -45,13 +36,7 @@ void NpcRangedAttack::PlayAttackClip() {
 void NpcRangedAttack::PerformAttack() {
     PlayAttackClip();
     SpawnParticles();
-    engine::Transform& fire = FireTransform();
-    for (int i = 0; i < numberOfPrimaryProjectiles; ++i) {
-        Bullet& bullet = SpawnBullet(fire.position());
-        bullet.SetupUsingDirection(fire.forward(), pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f,
-                                   Attack::Tracking::Off(), nullptr, nullptr, nullptr, {}, -1.0f);
-        bullet.gameObject().SetActive(true);
-    }
+    FireAhead(Attack::Tracking::Off());
 }
 
 void NpcRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
@@ -63,24 +48,11 @@ void NpcRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
     PlayAttackClip();
     SpawnParticles();
     auto tracking = shouldTrack ? Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, &aimed->transform()) : Attack::Tracking::Off();
-    engine::Transform& fire = FireTransform();
-    for (int i = 0; i < numberOfPrimaryProjectiles; ++i) {
-        Bullet& bullet = SpawnBullet(fire.position());
-        bullet.SetupUsingTarget(aimed->transform(), pushbackForceFactor, pushbackTimeFactor, GetDamage(), maxRange, 1.0f, tracking,
-                                nullptr, nullptr, nullptr, {}, -1.0f);
-        bullet.gameObject().SetActive(true);
-    }
+    FireAt(aimed->transform(), tracking);
 }
 
 void NpcRangedAttack::Reflect(engine::Fields<NpcRangedAttack>& fields) {
-    fields.Base<NpcAttack>();
-    fields.Field("primaryProjectilePrefab", &NpcRangedAttack::primaryProjectilePrefab);
-    fields.Field("numberOfPrimaryProjectiles", &NpcRangedAttack::numberOfPrimaryProjectiles);
-    fields.Field("maxRange", &NpcRangedAttack::maxRange);
-    fields.Field("rangedAttackParticlePrefab", &NpcRangedAttack::rangedAttackParticlePrefab);
-    fields.Field("shouldTrack", &NpcRangedAttack::shouldTrack);
-    fields.Field("maxTrackingAngle", &NpcRangedAttack::maxTrackingAngle);
-    fields.Field("maxTrackingTime", &NpcRangedAttack::maxTrackingTime);
+    fields.Base<RangedVolleyAttack<NpcAttack>>();
 }
 
 }  // namespace gloam

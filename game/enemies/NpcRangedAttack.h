@@ -3,33 +3,26 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "game/enemies/NpcAttack.h"
+#include "game/enemies/RangedVolleyAttack.h"
 
 namespace gloam {
 
-// Volleys of bullets from the character's fire position, straight ahead or at a target.
-class NpcRangedAttack final : public NpcAttack {
+// Volleys of bullets from the character's fire position, straight ahead or at a target. Its copies come from
+// the shared pool: a spent bullet only deactivates itself.
+class NpcRangedAttack final : public RangedVolleyAttack<NpcAttack> {
 public:
-    // Its copies come from the shared pool: a spent bullet only deactivates itself.
-    engine::Ref<engine::GameObject> primaryProjectilePrefab;
-    int numberOfPrimaryProjectiles = 1;
-    float maxRange = 5.0f;
-    engine::Ref<engine::GameObject> rangedAttackParticlePrefab;
-    bool shouldTrack = false;
-    float maxTrackingAngle = 0.0f;
-    float maxTrackingTime = 0.0f;
-
     void PerformAttack() override;
     void PerformAttack(engine::Ref<engine::GameObject> target) override;
     float GetRange() override { return maxRange; }
-    void SpawnParticles();
 
     static void Reflect(engine::Fields<NpcRangedAttack>& fields);
 
+protected:
+    Bullet& SpawnBullet(engine::Vector3 position) override;
+    void Launch(Bullet& bullet) override;
+
 private:
-    engine::Transform& FireTransform();
-    class Bullet& SpawnBullet(engine::Vector3 position);
     void PlayAttackClip();
 };
 

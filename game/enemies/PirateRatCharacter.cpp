@@ -67,17 +67,19 @@ void PirateRatCharacter::SetupStateMachine() {
     auto search = [&](IState& from, gloam::StateMachine::Predicate condition) {
         Atm(from, {&forwardB, &stayB}, {moveForwardVsStayProbability, 100 - moveForwardVsStayProbability}, std::move(condition));
     };
+    // After a move or a stay: engage again when it worked, search when it did not.
+    auto engageOrSearch = [&](IState& from, gloam::StateMachine::Predicate success, gloam::StateMachine::Predicate fail) {
+        engage(from, std::move(success));
+        search(from, std::move(fail));
+    };
 
     engage(idle, canSeePlayer);
     engage(idle, inCombat);
-    engage(forwardA, moveSuccess);
-    search(forwardA, moveFail);
+    engageOrSearch(forwardA, moveSuccess, moveFail);
     At(forwardA, hurt, damageTaken);
     At(hurt, stayA, damageProcessed);
-    engage(stayA, staySuccess);
-    search(stayA, stayFail);
-    engage(chase, moveSuccess);
-    search(chase, moveFail);
+    engageOrSearch(stayA, staySuccess, stayFail);
+    engageOrSearch(chase, moveSuccess, moveFail);
     engage(stayB, staySuccess);
     At(stayB, returnToSpawn, stayFail);
     At(returnToSpawn, idle, returnComplete);

@@ -108,6 +108,21 @@ void SnakeBossCharacter::SetupStateMachine() {
     auto unlocked = [this] { return !MovementLock() && !PushbackActive; };
     auto stage = [this](int number) { return [this, number] { return currentStage == number; }; };
     auto both = [](auto a, auto b) { return [a, b] { return a() && b(); }; };
+    // Into stage 2's or stage 3's own state once `condition` holds, by the stage the boss is in.
+    auto byStage = [&](IState& from, IState& stage2, IState& stage3, auto condition) {
+        At(from, stage2, both(condition, stage(2)));
+        At(from, stage3, both(condition, stage(3)));
+    };
+    // A wait, then an assistant spawned, then on to `next`.
+    auto spawnAfter = [&](IState& wait, IState& spawn, IState& next) {
+        At(wait, spawn, waitDone);
+        At(spawn, next, spawnDone);
+    };
+    // Waves with a pause after each.
+    auto pausedWaves = [&](IState& waves, IState& pause) {
+        At(waves, pause, waveDone);
+        At(pause, waves, waitDone);
+    };
 
     if (PlaysIntro()) {
         At(hidden, cutscene, showHideComplete);
@@ -120,28 +135,20 @@ void SnakeBossCharacter::SetupStateMachine() {
     At(appear, stage1Waves, showHideComplete);
     At(stage1Waves, tired, waveDone);
     At(tired, stage1Waves, both(idleTimerDone, stage(1)));
-    At(tired, stage2SoloWaves, both(idleTimerDone, stage(2)));
-    At(tired, stage3SoloWaves, both(idleTimerDone, stage(3)));
+    byStage(tired, stage2SoloWaves, stage3SoloWaves, idleTimerDone);
     At(tired, hitReaction, damageTaken);
     At(hitReaction, tired, unlocked);
     At(stageChange, stage2SpawnWait, stage(2));
     At(stageChange, stage3FirstSpawnWait, stage(3));
-    At(stage2SpawnWait, stage2Spawn, waitDone);
-    At(stage2Spawn, stage2ReappearWait, spawnDone);
+    spawnAfter(stage2SpawnWait, stage2Spawn, stage2ReappearWait);
     At(stage2ReappearWait, reappearShielded, waitDone);
-    At(stage3FirstSpawnWait, stage3FirstSpawn, waitDone);
-    At(stage3FirstSpawn, stage3SecondSpawnWait, spawnDone);
-    At(stage3SecondSpawnWait, stage3SecondSpawn, waitDone);
-    At(stage3SecondSpawn, stage3ReappearWait, spawnDone);
+    spawnAfter(stage3FirstSpawnWait, stage3FirstSpawn, stage3SecondSpawnWait);
+    spawnAfter(stage3SecondSpawnWait, stage3SecondSpawn, stage3ReappearWait);
     At(stage3ReappearWait, reappearShielded, waitDone);
-    At(reappearShielded, stage2Waves, both(showHideComplete, stage(2)));
-    At(reappearShielded, stage3Waves, both(showHideComplete, stage(3)));
-    At(stage2Waves, stage2Pause, waveDone);
-    At(stage2Pause, stage2Waves, waitDone);
-    At(stage3Waves, stage3Pause, waveDone);
-    At(stage3Pause, stage3Waves, waitDone);
-    At(shieldBreak, stage2SoloWaves, both(waitDone, stage(2)));
-    At(shieldBreak, stage3SoloWaves, both(waitDone, stage(3)));
+    byStage(reappearShielded, stage2Waves, stage3Waves, showHideComplete);
+    pausedWaves(stage2Waves, stage2Pause);
+    pausedWaves(stage3Waves, stage3Pause);
+    byStage(shieldBreak, stage2SoloWaves, stage3SoloWaves, waitDone);
     At(stage2SoloWaves, tired, waveDone);
     At(stage3SoloWaves, tired, waveDone);
     machine.AddAnyTransition(stageChange, [this, damageTaken] { return damageTaken() && thresholdChange; });
