@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Queries on the navigation meshes of the running Application. Each sees every change made before it in
-// the frame, carving included.
+// Queries on the navigation meshes of the running Application, as the navigation system's last step left
+// them: holes cut or moved since then show from its next step on. A query changes nothing.
 class NavMesh {
 public:
     static constexpr int AllAreas = -1;

@@ -149,7 +149,6 @@ void NavMeshAgent::PlaceAt(std::uint32_t polygon, Vector3 position) {
 bool NavMeshAgent::Ready() {
     if (!isActiveAndEnabled()) return false;
     NavMeshSystem& system = System();
-    system.Prepare();
     if (!data_) {
         if (attachEpoch_ == system.meshEpoch() || !Attach(transform().position(), true)) return false;
         framePosition_ = position_;

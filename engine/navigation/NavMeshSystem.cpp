@@ -21,7 +21,7 @@
 namespace engine {
 
 NavMeshSystem::NavMeshSystem(Application& app) : FrameSystem(app, ScheduledSlot("NavMeshSystem")), app_(app) {
-    sceneLoadedId_ = app.sceneManager().sceneLoaded.Add([this](Scene&, LoadSceneMode) { Prepare(); });
+    sceneLoadedId_ = app.sceneManager().sceneLoaded.Add([this](Scene&, LoadSceneMode) { ApplyChanges(); });
 }
 
 NavMeshSystem::~NavMeshSystem() {
@@ -73,7 +73,7 @@ void NavMeshSystem::Build(NavMeshSurface& surface) {
 
 void NavMeshSystem::BuildNow(NavMeshSurface& surface) {
     Build(surface);
-    Prepare();
+    ApplyChanges();
 }
 
 bool NavMeshSystem::HasData(const NavMeshSurface& surface) const {
@@ -102,6 +102,20 @@ bool NavMeshSystem::hasMeshes() const {
 void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
     agents_.emplace_back(agent);
     carvingDirty_ = true;
+    OpenHolesFor(agent);
+}
+
+void NavMeshSystem::OpenHolesFor(const NavMeshAgent& agent) {
+    // An obstacle beside an active agent carves nothing: its hole goes before the agent looks for its place.
+    for (const ObstacleEntry& entry : obstacles_) {
+        const NavMeshObstacle* obstacle = entry.obstacle.Get();
+        if (obstacle == nullptr || &obstacle->gameObject() != &agent.gameObject()) continue;
+        for (SurfaceEntry& surface : surfaces_) {
+            if (surface.data) surface.data->Uncarve(entry.key);
+        }
+    }
+    // Holes of obstacles switched off since the last step are only queued until this flush.
+    FlushCarving();
 }
 
 void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
@@ -122,7 +136,7 @@ void NavMeshSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
     std::erase_if(obstacles_, [&](const ObstacleEntry& entry) { return entry.key == key; });
 }
 
-void NavMeshSystem::Prepare() {
+void NavMeshSystem::ApplyChanges() {
     if (pendingSurfaces_) BuildPending();
     if (carvingDirty_) ReconcileCarving();
     FlushCarving();
@@ -177,7 +191,6 @@ void NavMeshSystem::FlushCarving() {
 
 template <class Search>
 std::optional<NavMeshSystem::Located> NavMeshSystem::Closest(Vector3 point, Search&& search) {
-    Prepare();
     std::optional<Located> best;
     float bestSqr = 0.0f;
     for (const SurfaceEntry& entry : surfaces_) {
@@ -210,7 +223,7 @@ void NavMeshSystem::SetAvoidancePredictionTime(float seconds) {
 void NavMeshSystem::OnFrame() {
     // Obstacles may have moved since the last frame.
     carvingDirty_ = true;
-    Prepare();
+    ApplyChanges();
     const float deltaTime = Time::deltaTime();
     std::vector<NavMeshAgent*> placed;
     for (const Ref<NavMeshAgent>& ref : std::vector<Ref<NavMeshAgent>>(agents_)) {

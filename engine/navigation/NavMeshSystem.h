@@ -20,8 +20,11 @@ class NavMeshObstacle;
 class NavMeshSurface;
 
 // The engine side of navigation: the built meshes of the surfaces, carving by obstacles, and the agents,
-// which move once a frame in the Update phase. Every query and agent call brings meshes and carving up to
-// date first, so a change made earlier in the frame is always seen.
+// which move once a frame in the Update phase. Meshes waiting to be built, holes cut or moved by obstacles
+// and agents waiting for a mesh are brought up to date only at fixed points: this system's step, the end of
+// a scene load and an explicit build. Queries never change anything, so the world is the same whoever asked
+// what. The one exception is made by the game itself: an agent switched on opens the holes of obstacles
+// switched off before it and of its own object's obstacle, so it never stands in a hole of its own.
 class NavMeshSystem final : public FrameSystem {
 public:
     explicit NavMeshSystem(Application& app);
@@ -41,10 +44,9 @@ public:
     void RemoveAgent(NavMeshAgent& agent);
     void AddObstacle(NavMeshObstacle& obstacle);
     void RemoveObstacle(NavMeshObstacle& obstacle);
-    // An obstacle or an agent beside one changed; carving is worked out again at the next use.
+    // An obstacle or an agent beside one changed; carving is worked out again at the next step.
     void CarvingChanged() { carvingDirty_ = true; }
 
-    void Prepare();
     // Rises whenever a mesh is built or removed, so agents that found none may look again.
     std::uint32_t meshEpoch() const { return meshEpoch_; }
     bool hasMeshes() const;
@@ -78,8 +80,10 @@ private:
     template <class Search>
     std::optional<Located> Closest(Vector3 point, Search&& search);
     void Build(NavMeshSurface& surface);
+    void ApplyChanges();
     void BuildPending();
     void PlaceAgents();
+    void OpenHolesFor(const NavMeshAgent& agent);
     void ReconcileCarving();
     void FlushCarving();
     void OnFrame() override;

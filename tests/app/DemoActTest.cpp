@@ -101,6 +101,8 @@ TEST_F(DemoActTest, EveryEnemyCanStillBeReachedOnceTheHeroHasWalkedThroughEveryG
             hero->transform().SetPosition(gate->transform().position() + gate->transform().forward() * 2.5f);
             gate->OnTriggerExit(*body);
         }
+        // The gates' holes open and close at the next navigation step.
+        PlayFrames(1);
         // Reached means the hero can stand within its sword's reach, at the water's edge for a fish in a pool.
         const engine::Vector3 at = hero->transform().position();
         for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {

@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/foundation/EventManager.h"
 #include "game/progression/PlayerState.h"
 #include "tests/app/PlayFixture.h"
+#include "tests/support/SameLog.h"
 
 namespace gloam::testing {
 namespace {
@@ -44,8 +49,26 @@ TEST_F(DeterminismTest, TwoRunsWithTheSameSeedWriteTheSameEventLogAndEndInTheSam
     EXPECT_NE(std::find(names.begin(), names.end(), EventManager::LevelStarted), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), EventManager::OnCharacterTakesDamage), names.end())
         << "the run reached a fight";
-    EXPECT_EQ(firstLog, ReadFile(second.eventLog));
+    EXPECT_TRUE(SameLog(firstLog, ReadFile(second.eventLog)));
     EXPECT_EQ(firstState, secondState);
+}
+
+// A hero that never fights loses the level again and again: each game over and restart comes at the same frame.
+TEST_F(DeterminismTest, TwoRunsThatLoseAndRestartTheLevelWriteTheSameEventLog) {
+    std::vector<std::string> logs;
+    for (const char* name : {"first.log", "second.log"}) {
+        HeadlessRunOptions options = LevelOptions(kLevel1, 7);
+        options.passive = true;
+        options.limited = false;
+        options.eventLog = Path(name);
+        Boot(options);
+        PlayUntilOver();
+        EXPECT_EQ(Finish(), PlaySession::kActNotCompleted) << output.str();
+        logs.push_back(ReadFile(options.eventLog));
+    }
+    auto names = EventNames(logs[0]);
+    EXPECT_GT(std::count(names.begin(), names.end(), EventManager::LevelStarted), 2) << "the level was restarted";
+    EXPECT_TRUE(SameLog(logs[0], logs[1]));
 }
 
 TEST_F(DeterminismTest, ARecordedRunPlayedAgainFromItsInputScriptWritesTheSameEventLog) {
@@ -60,7 +83,7 @@ TEST_F(DeterminismTest, ARecordedRunPlayedAgainFromItsInputScriptWritesTheSameEv
     replayed.eventLog = Path("replayed.log");
     std::string replayedState = Play(replayed);
     EXPECT_GT(ReadFile(recorded.recordInput).size(), 1000u) << "the autopilot's steps were recorded";
-    EXPECT_EQ(ReadFile(recorded.eventLog), ReadFile(replayed.eventLog));
+    EXPECT_TRUE(SameLog(ReadFile(recorded.eventLog), ReadFile(replayed.eventLog)));
     EXPECT_EQ(recordedState, replayedState);
 }
 
@@ -83,7 +106,7 @@ TEST_F(DeterminismTest, ARecordedTouchRunPlayedAgainFromItsInputScriptWritesTheS
     EXPECT_NE(script.find("<Touchscreen>/touch0/phase"), std::string::npos);
     const std::string log = ReadFile(recorded.eventLog);
     EXPECT_NE(log.find(EventManager::PlayerDamageInflicted), std::string::npos) << "the hero fought by touch";
-    EXPECT_EQ(log, ReadFile(replayed.eventLog));
+    EXPECT_TRUE(SameLog(log, ReadFile(replayed.eventLog)));
     EXPECT_EQ(recordedState, replayedState);
 }
 
@@ -117,11 +140,13 @@ TEST_P(WholeActReplayTest, ARecordedActPlayedAgainFromItsInputScriptWritesTheSam
     Boot(replayed);
     PlayFrames(frames);
     EXPECT_EQ(Finish(), 0) << output.str();
-    EXPECT_EQ(ReadFile(recorded.eventLog), ReadFile(replayed.eventLog));
+    EXPECT_TRUE(SameLog(ReadFile(recorded.eventLog), ReadFile(replayed.eventLog)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WholeActReplayTest,
-                         ::testing::Values(ActDevice{"Touch", Autopilot::Device::Gamepad, true}),
+                         ::testing::Values(ActDevice{"Gamepad", Autopilot::Device::Gamepad, false},
+                                           ActDevice{"KeyboardAndMouse", Autopilot::Device::KeyboardAndMouse, false},
+                                           ActDevice{"Touch", Autopilot::Device::Gamepad, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,24 +37,32 @@ protected:
     }
 };
 
-TEST_F(NavMeshObstacleTest, SwitchingOnAndOffTakesEffectWithinTheFrame) {
+// Queries never change the mesh, so the world is the same whoever asked: a switch shows from the navigation
+// step of its frame on, which runs after the behaviours' Update.
+TEST_F(NavMeshObstacleTest, SwitchingOnAndOffTakesEffectAtTheNavigationStepOfTheFrame) {
     NavMeshObstacle& obstacle = Obstacle(Vector3(0, 0, 0), 0.5f);
     obstacle.SetEnabled(false);
+    StepFrames(1);
     std::vector<bool> carved;
     std::vector<float> lengths;
-    Probe().onUpdate = [&] {
-        obstacle.SetEnabled(true);
-        carved.push_back(Carved(Vector3(0, 0, 0)));
-        lengths.push_back(PathLength(Vector3(-3, 0, 0), Vector3(3, 0, 0)));
-        obstacle.SetEnabled(false);
+    auto look = [&] {
         carved.push_back(Carved(Vector3(0, 0, 0)));
         lengths.push_back(PathLength(Vector3(-3, 0, 0), Vector3(3, 0, 0)));
     };
+    gloam::testing::FrameProbe& probe = Probe();
+    probe.onUpdate = [&] {
+        obstacle.SetEnabled(!obstacle.enabled());
+        look();
+    };
+    probe.onLateUpdate = look;
     StepFrames(2);
-    EXPECT_EQ(carved, (std::vector<bool>{true, false, true, false}));
+    // Update then LateUpdate of the frame that switches it on, then of the frame that switches it off.
+    EXPECT_EQ(carved, (std::vector<bool>{false, true, true, false}));
     ASSERT_EQ(lengths.size(), 4u);
-    EXPECT_GT(lengths[0], 6.2f);
-    EXPECT_NEAR(lengths[1], 6.0f, 0.01f);
+    EXPECT_NEAR(lengths[0], 6.0f, 0.01f);
+    EXPECT_GT(lengths[1], 6.2f);
+    EXPECT_GT(lengths[2], 6.2f);
+    EXPECT_NEAR(lengths[3], 6.0f, 0.01f);
 }
 
 TEST_F(NavMeshObstacleTest, AnAgentSwitchedToAndFromObstacleNeverStandsInItsOwnHole) {
@@ -72,8 +80,8 @@ TEST_F(NavMeshObstacleTest, AnAgentSwitchedToAndFromObstacleNeverStandsInItsOwnH
         // Standing: the agent goes off first, then the obstacle comes on; it carves where the enemy stands.
         agent.SetEnabled(false);
         obstacle.SetEnabled(true);
-        EXPECT_TRUE(Carved(home));
         StepFrames(1);
+        EXPECT_TRUE(Carved(home));
         // Walking again, in either order of the two switches.
         if (i % 2 == 0) {
             obstacle.SetEnabled(false);
@@ -90,8 +98,10 @@ TEST_F(NavMeshObstacleTest, AnAgentSwitchedToAndFromObstacleNeverStandsInItsOwnH
     }
     // An obstacle switched on beside its own active agent waits until the agent stops.
     obstacle.SetEnabled(true);
+    StepFrames(1);
     EXPECT_FALSE(Carved(home));
     agent.SetEnabled(false);
+    StepFrames(1);
     EXPECT_TRUE(Carved(home));
 }
 
@@ -119,14 +129,16 @@ TEST_F(NavMeshObstacleTest, AnAgentCaughtByANewHoleStepsOutOfIt) {
 
 TEST_F(NavMeshObstacleTest, AMovedObstacleCarvesWhereItIsNow) {
     NavMeshObstacle& obstacle = Obstacle(Vector3(-3, 0, 0), 0.5f);
+    StepFrames(1);
     EXPECT_TRUE(Carved(Vector3(-3, 0, 0)));
     obstacle.transform().SetPosition(Vector3(3, 0, 0));
     StepFrames(1);
     EXPECT_FALSE(Carved(Vector3(-3, 0, 0)));
     EXPECT_TRUE(Carved(Vector3(3, 0, 0)));
 
+    // Destroyed at the end of the frame; the hole is filled at the next navigation step.
     engine::Object::Destroy(obstacle.gameObject());
-    StepFrames(1);
+    StepFrames(2);
     EXPECT_FALSE(Carved(Vector3(3, 0, 0)));
 }
 
@@ -135,6 +147,7 @@ TEST_F(NavMeshObstacleTest, ABoxCarvesAlongItsTurn) {
     box.shape = engine::NavMeshObstacleShape::Box;
     box.size = Vector3(8, 2, 0.5f);
     box.transform().SetRotation(engine::Quaternion::Euler(0, 45, 0));
+    StepFrames(1);
     // Its length runs along its right axis, (1, 0, -1) turned by the yaw.
     EXPECT_TRUE(Carved(Vector3(2, 0, -2)));
     EXPECT_TRUE(Carved(Vector3(-2, 0, 2)));
@@ -148,6 +161,7 @@ TEST_F(NavMeshObstacleTest, ABoxLongerThanItsTilesCarvesAllAlong) {
     wall.shape = engine::NavMeshObstacleShape::Box;
     wall.size = Vector3(20, 2, 1);
     wall.transform().SetRotation(engine::Quaternion::Euler(0, -45, 0));
+    StepFrames(1);
     const Vector3 along = wall.transform().right();
     for (float t = -8.0f; t <= 8.0f; t += 1.0f) {
         EXPECT_TRUE(Carved(along * t)) << "at " << t;

@@ -138,6 +138,7 @@ TEST_F(NavMeshQueryTest, RaycastStopsAtTheWallAndAtCarvedHoles) {
     EXPECT_LT(Planar(hit.position, Vector3(4, 0, 7)), 0.01f);
 
     Obstacle(Vector3(0, 0, 7), 0.5f);
+    StepFrames(1);
     EXPECT_TRUE(NavMesh::Raycast(Vector3(-4, 0, 7), Vector3(4, 0, 7), hit, NavMesh::AllAreas));
     EXPECT_NEAR(hit.position.x, -1.0f, 0.25f);
 }

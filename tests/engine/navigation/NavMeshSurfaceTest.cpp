@@ -175,7 +175,10 @@ TEST_F(NavMeshSurfaceTest, ASurfaceSwitchedOffTakesItsMeshAwayUntilItReturns) {
     EXPECT_FALSE(agent.isOnNavMesh());
     EXPECT_FALSE(agent.hasPath());
 
+    // Built again at the navigation step, never by a query.
     surface.SetEnabled(true);
+    EXPECT_FALSE(OnMesh(Vector3(0, 0, 0)));
+    StepFrames(1);
     EXPECT_TRUE(OnMesh(Vector3(0, 0, 0)));
     EXPECT_TRUE(agent.isOnNavMesh());
 }
