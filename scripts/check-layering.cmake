@@ -53,6 +53,8 @@ set(kAllowed
   "input ui/UIFlow.h"
   # Enemies pause while the level is not active.
   "enemies levels/LevelController.h"
+  # An enemy swaps the decal under it when the hero's focus changes.
+  "enemies effects/DecalChanger.h"
   # Enemy attacks carry the screen-pulse style their hits give the hero.
   "enemies ui/DamageScreenPulseCss.h"
   # The grandpa rat's rat call switches an in-world spawner on.

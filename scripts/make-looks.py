@@ -78,6 +78,19 @@ def torus():
     return vertices, triangles
 
 
+def ring():
+    # A flat band on the ground facing up, 1 across on the outside: decals under fighters.
+    outer, inner, segments = 0.5, 0.4, 32
+    vertices, triangles = [], []
+    for i in range(segments):
+        u = 2 * math.pi * i / segments
+        vertices += [(outer * math.cos(u), 0, outer * math.sin(u)), (inner * math.cos(u), 0, inner * math.sin(u))]
+    for i in range(segments):
+        a, b = 2 * i, 2 * ((i + 1) % segments)
+        triangles += [a, a + 1, b + 1, a, b + 1, b]
+    return vertices, triangles
+
+
 COLORS = {
     "Metal": [0.78, 0.8, 0.86, 1], "Gunmetal": [0.2, 0.21, 0.25, 1], "Wood": [0.45, 0.28, 0.14, 1],
     "Eye": [0.05, 0.05, 0.07, 1], "Bone": [0.92, 0.88, 0.76, 1], "Bandage": [0.85, 0.8, 0.64, 1],
@@ -198,7 +211,7 @@ LOOK_PARTS = {
 def main():
     MESHES.mkdir(parents=True, exist_ok=True)
     LOOKS.mkdir(parents=True, exist_ok=True)
-    for name, build in {"Cone": cone, "Wedge": wedge, "Blade": blade, "Torus": torus}.items():
+    for name, build in {"Cone": cone, "Wedge": wedge, "Blade": blade, "Torus": torus, "Ring": ring}.items():
         write_mesh(name, *build())
     write_materials()
     for name, parts in LOOK_PARTS.items():

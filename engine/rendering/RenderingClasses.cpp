@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
@@ -16,6 +17,7 @@ void RegisterRenderingClasses() {
     GLOAM_REGISTER_ASSET(Material);
     GLOAM_REGISTER_ASSET(Mesh);
     GLOAM_REGISTER_COMPONENT(Camera);
+    GLOAM_REGISTER_COMPONENT(DecalProjector);
     GLOAM_REGISTER_COMPONENT(Light);
     GLOAM_REGISTER_COMPONENT(LineRenderer);
     GLOAM_REGISTER_COMPONENT(MeshFilter);

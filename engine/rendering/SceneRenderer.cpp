@@ -14,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/GlProgram.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
@@ -223,8 +224,13 @@ void SceneRenderer::Draw(const RenderView& view) {
     DrawBatches(view, false);
     EnableAlphaBlending();
     glDepthMask(GL_FALSE);
+    // Decals lie on the ground they were projected onto: pulled towards the camera so they win its depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    DrawUnlit(view, decalVertices_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     DrawBatches(view, true);
-    DrawUnlit(view);
+    DrawUnlit(view, unlitVertices_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -236,6 +242,7 @@ void SceneRenderer::Collect(const RenderView& view) {
     batches_.clear();
     batchIndex_.clear();
     unlitVertices_.clear();
+    decalVertices_.clear();
     frustum_ = FrustumPlanes(view.viewProjection());
     lightFound_ = false;
     if (!Application::HasCurrent()) return;
@@ -264,6 +271,8 @@ void SceneRenderer::CollectObject(const GameObject& object, const RenderView& vi
             if (!shown) continue;
             if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
                 AddLine(*line, view);
+            } else if (auto* decal = dynamic_cast<const DecalProjector*>(renderer)) {
+                AddDecal(*decal);
             } else {
                 AddMeshRenderer(*renderer, view);
             }
@@ -306,6 +315,31 @@ void SceneRenderer::AddMeshRenderer(const Renderer& renderer, const RenderView&)
     ++stats_.renderersDrawn;
 }
 
+void SceneRenderer::AddDecal(const DecalProjector& decal) {
+    std::shared_ptr<const Mesh> mesh = decal.ShownMesh();
+    const Matrix4x4 placement = decal.Placement();
+    const Bounds bounds = mesh->bounds();
+    const Vector3 scale = decal.transform().lossyScale();
+    const float radius = bounds.extents.magnitude() *
+                         std::max({std::abs(decal.size.x * scale.x), std::abs(decal.size.y * scale.z), 1.0f});
+    if (!SphereInFrustum(frustum_, placement.MultiplyPoint3x4(bounds.center), radius)) {
+        ++stats_.renderersCulled;
+        return;
+    }
+    const Color surface = SurfaceColor(decal);
+    if (surface.a <= 0.0f) return;
+    const std::vector<Vector3>& vertices = mesh->vertices();
+    const std::vector<Vector2>& uv = mesh->uv();
+    const std::vector<Color>& colors = mesh->colors();
+    for (int index : mesh->triangles()) {
+        const auto i = static_cast<std::size_t>(index);
+        const Color color = colors.empty() ? surface : Multiply(surface, colors[i]);
+        const Vector2 at = uv.empty() ? Vector2() : uv[i];
+        PushUnlit(decalVertices_, placement.MultiplyPoint3x4(vertices[i]), color, at.x, at.y);
+    }
+    ++stats_.decals;
+}
+
 void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view) {
     const std::vector<Vector3>& points = line.positions();
     if (points.size() < 2) return;
@@ -322,7 +356,7 @@ void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view) {
         float t = static_cast<float>(i) / static_cast<float>(last);
         float width = Mathf::Lerp(line.startWidth, line.endWidth, t);
         Vector3 p = world[i] + across * (side * width * 0.5f);
-        PushUnlit(p, Multiply(surface, Color::Lerp(line.startColor, line.endColor, t)), t, side > 0 ? 1.0f : 0.0f);
+        PushUnlit(unlitVertices_, p, Multiply(surface, Color::Lerp(line.startColor, line.endColor, t)), t, side > 0 ? 1.0f : 0.0f);
     };
     for (std::size_t i = 0; i < last; ++i) {
         edge(i, -1);
@@ -349,15 +383,15 @@ void SceneRenderer::AddParticles(const ParticleSystem& system, const RenderView&
                               particle.position + across + along, particle.position - across + along};
         const float u[4] = {0, 1, 1, 0};
         const float v[4] = {0, 0, 1, 1};
-        for (int c : {0, 1, 2, 2, 3, 0}) PushUnlit(corners[c], color, u[c], v[c]);
+        for (int c : {0, 1, 2, 2, 3, 0}) PushUnlit(unlitVertices_, corners[c], color, u[c], v[c]);
         ++stats_.particles;
     }
 }
 
-void SceneRenderer::PushUnlit(Vector3 position, Color color, float u, float v) {
-    unlitVertices_.insert(unlitVertices_.end(), {position.x, position.y, position.z});
-    PushColor(unlitVertices_, color);
-    unlitVertices_.insert(unlitVertices_.end(), {u, v});
+void SceneRenderer::PushUnlit(std::vector<float>& out, Vector3 position, Color color, float u, float v) {
+    out.insert(out.end(), {position.x, position.y, position.z});
+    PushColor(out, color);
+    out.insert(out.end(), {u, v});
 }
 
 void SceneRenderer::DrawBatches(const RenderView& view, bool transparent) {
@@ -397,12 +431,12 @@ void SceneRenderer::DrawBatches(const RenderView& view, bool transparent) {
     }
 }
 
-void SceneRenderer::DrawUnlit(const RenderView& view) {
-    if (unlitVertices_.empty()) return;
+void SceneRenderer::DrawUnlit(const RenderView& view, const std::vector<float>& vertices) {
+    if (vertices.empty()) return;
     unlit_->Use();
     Matrix4x4 viewProjection = view.viewProjection();
     glUniformMatrix4fv(unlit_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.values.data());
-    unlitStream_.DrawTriangles(unlitVertices_);
+    unlitStream_.DrawTriangles(vertices);
     ++stats_.drawCalls;
 }
 

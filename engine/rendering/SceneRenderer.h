@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class DecalProjector;
 class GlProgram;
 class LineRenderer;
 class Material;
@@ -29,10 +30,11 @@ struct RenderStats {
     int renderersCulled = 0;
     int lines = 0;
     int particles = 0;
+    int decals = 0;
 };
 
 // Draws the loaded scenes with OpenGL: every active mesh renderer with its mesh and its first material,
-// lit by the first enabled directional light; line renderers as ribbons facing the camera, and the living
+// lit by the first enabled directional light; decals on the ground, unlit, right after the opaque pass; line renderers as ribbons facing the camera, and the living
 // particles of every enabled particle system as quads facing it; lines and particles go in one unlit call. Renderers of one
 // mesh and material are drawn by one instanced call whatever their property blocks, which travel per
 // instance. Colours: "_BaseColor" (or "_Color") times "_TintColor", plus "_EmissionColor"; "_Dissolve" fades
@@ -78,11 +80,12 @@ private:
     void Collect(const RenderView& view);
     void CollectObject(const class GameObject& object, const RenderView& view);
     void AddMeshRenderer(const Renderer& renderer, const RenderView& view);
+    void AddDecal(const DecalProjector& decal);
     void AddLine(const LineRenderer& line, const RenderView& view);
     void AddParticles(const ParticleSystem& system, const RenderView& view);
-    void PushUnlit(Vector3 position, Color color, float u, float v);
+    static void PushUnlit(std::vector<float>& out, Vector3 position, Color color, float u, float v);
     void DrawBatches(const RenderView& view, bool transparent);
-    void DrawUnlit(const RenderView& view);
+    void DrawUnlit(const RenderView& view, const std::vector<float>& vertices);
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> unlit_;
@@ -93,6 +96,7 @@ private:
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex_;
     std::vector<Batch> batches_;
     std::vector<float> unlitVertices_;
+    std::vector<float> decalVertices_;
     std::vector<float> frustum_;
     Lighting lighting_;
     bool lightFound_ = false;

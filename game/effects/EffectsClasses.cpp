@@ -3,6 +3,8 @@
 #include "engine/assets/Reflection.h"
 #include "game/effects/BladestormDiscVFX.h"
 #include "game/effects/BlastRing.h"
+#include "game/effects/DecalChanger.h"
+#include "game/effects/DecalFadeOut.h"
 #include "game/effects/EyeBlink.h"
 #include "game/effects/EyeFollow.h"
 #include "game/effects/EyeSpawner.h"
@@ -18,6 +20,8 @@ void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(BladestormDiscVFX);
     GLOAM_REGISTER_COMPONENT(HookRopeVFX);
     GLOAM_REGISTER_COMPONENT(BlastRing);
+    GLOAM_REGISTER_COMPONENT(DecalChanger);
+    GLOAM_REGISTER_COMPONENT(DecalFadeOut);
     GLOAM_REGISTER_COMPONENT(PortalVFX);
     GLOAM_REGISTER_RECORD(MeshSpot);
     GLOAM_REGISTER_COMPONENT(VertexSpots);

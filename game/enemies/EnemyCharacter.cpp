@@ -43,6 +43,8 @@ void EnemyCharacter::Awake() {
     SpawnPoint = transform().position();
     StateMachine.IsPaused = !LevelIsActive();
     EventManager::StartListening(EventManager::GameplayLoopStarted, Bound(*this, &EnemyCharacter::OnGameplayLoopStarted));
+    decalChanger = GetComponentInChildren<DecalChanger>(true);
+    EventManager::StartListening(EventManager::EnemyFocused, Bound(*this, &EnemyCharacter::OnEnemyFocused));
     listensToLoop_ = true;
 }
 
@@ -106,6 +108,7 @@ void EnemyCharacter::Update() {
 void EnemyCharacter::OnDestroy() {
     if (listensToLoop_) {
         EventManager::StopListening(EventManager::GameplayLoopStarted, Bound(*this, &EnemyCharacter::OnGameplayLoopStarted));
+        EventManager::StopListening(EventManager::EnemyFocused, Bound(*this, &EnemyCharacter::OnEnemyFocused));
     }
     if (hookedToOthers_) UnhookOtherEnemyEvents();
     if (EnemyAnimationEventDispatcher* dispatcher = animationEventDispatcher.Get()) dispatcher->ClearAll();
@@ -240,6 +243,12 @@ void EnemyCharacter::OnCharacterTakesDamage(const EventParam& param) {
 void EnemyCharacter::OnCharacterEntersCombat(const EventParam& param) {
     engine::GameObject* origin = param.EventOrigin().Get();
     if (origin != &gameObject() && IsNearbyEnemy(origin)) SetInCombat(true);
+}
+
+void EnemyCharacter::OnEnemyFocused(const EventParam& param) {
+    DecalChanger* decal = decalChanger.Get();
+    if (decal == nullptr) return;
+    decal->ChangeDecal(!param.IsEmpty() && param.EventTarget().Get() == &gameObject());
 }
 
 void EnemyCharacter::HookToOtherEnemyEvents() {

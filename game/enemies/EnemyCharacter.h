@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/ai/StateMachine.h"
 #include "game/combat/Character.h"
+#include "game/effects/DecalChanger.h"
 #include "game/enemies/EnemyAnimationEventDispatcher.h"
 #include "game/enemies/EnemyCategory.h"
 #include "game/enemies/IEnemy.h"
@@ -52,6 +53,8 @@ public:
     // Run-time state.
     engine::Ref<engine::GameObject> Player;
     engine::Ref<PlayerCharacter> UserCharacter;
+    // The decal under the enemy, found among its children; may be none.
+    engine::Ref<DecalChanger> decalChanger;
     Tendency EnemyTendency = Tendency::Aggressive;
     gloam::StateMachine StateMachine;
     bool DamageTaken = false;
@@ -124,6 +127,7 @@ private:
     void OnCharacterDeath(const EventParam& param);
     void OnCharacterTakesDamage(const EventParam& param);
     void OnCharacterEntersCombat(const EventParam& param);
+    void OnEnemyFocused(const EventParam& param);
     bool IsNearbyEnemy(const engine::GameObject* other) const;
     void OnRotationLock(bool locked) { SetRotationLock(locked); }
     void OnMovementLock(bool locked) { SetMovementLock(locked); }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
@@ -171,6 +172,44 @@ TEST_F(SceneRendererTest, ParticlesDrawAsQuadsFacingTheCameraInOneCall) {
         EXPECT_EQ(renderer().stats().particles, static_cast<int>(system.particles().size()));
         EXPECT_EQ(renderer().stats().drawCalls, 1);
     }
+}
+
+// Seen from above and in front: the decal lies on the ground where it was placed, over the ground's colour but
+// behind what stands in front of it; a new material shows at once.
+TEST_F(SceneRendererTest, ADecalShowsOnTheGroundUnderWhatStandsBeforeItAndTakesASwappedMaterial) {
+    FrontLight();
+    Shape(engine::PrimitiveType::Plane, {0, 0, 6}, Colored("Grass", Color::green()));
+    engine::GameObject& mark = Create("Mark");
+    mark.transform().SetPosition({0, 0, 6});
+    auto& decal = mark.AddComponent<engine::DecalProjector>();
+    decal.size = {3, 3};
+    auto red = std::make_shared<engine::Material>("Red");
+    red->SetColor("_Color", Color::red());
+    decal.SetSharedMaterial(red);
+    engine::RenderView view = View({0, 4, 0}, {0, 0, 6});
+
+    engine::Picture picture = Draw(view);
+    const engine::Vector2 centre = Projected(view, {0, 0, 6});
+    const engine::Vector2 beside = Projected(view, {2.5f, 0, 6});
+    Color shown = Pixel(picture, static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(shown.r, 0.9f);
+    EXPECT_LT(shown.g, 0.1f);
+    const Color ground = Pixel(picture, static_cast<int>(beside.x), static_cast<int>(beside.y));
+    EXPECT_GT(ground.g, 0.1f) << "the ground beside it, lit only by the ambient light";
+    EXPECT_LT(ground.r, 0.05f);
+    EXPECT_EQ(renderer().stats().decals, 1);
+
+    auto yellow = std::make_shared<engine::Material>("Yellow");
+    yellow->SetColor("_Color", Color::yellow());
+    decal.SetSharedMaterial(yellow);
+    shown = Pixel(Draw(view), static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(shown.g, 0.9f);
+    EXPECT_GT(shown.r, 0.9f);
+
+    Shape(engine::PrimitiveType::Box, {0, 1, 5}, Colored("Blue", Color::blue()));
+    shown = Pixel(Draw(view), static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(shown.b, 0.5f) << "a box between the camera and the decal hides it";
+    EXPECT_LT(shown.g, 0.5f);
 }
 
 }  // namespace
