@@ -110,16 +110,25 @@ void BM_RawDetourChase(benchmark::State& state) {
 }
 BENCHMARK(BM_RawDetourChase)->Unit(benchmark::kMicrosecond);
 
-// One obstacle switched on or off and the tiles it touches rebuilt, as the next navigation call does.
+// One obstacle switched on or off and the tiles it touches rebuilt at the next navigation step, in frames
+// without agents: about what each switch adds to the chase frame.
 void BM_OneObstacleSwitch(benchmark::State& state) {
     Arena arena;
+    for (NavMeshAgent* agent : arena.chase->agents) agent->SetEnabled(false);
     NavMeshObstacle* obstacle = arena.chase->obstacles.front();
-    engine::NavMeshHit hit;
     for (auto _ : state) {
         obstacle->SetEnabled(!obstacle->enabled());
-        engine::NavMesh::SamplePosition(Vector3::zero(), hit, 1.0f, engine::NavMesh::AllAreas);
+        arena.app.Tick(kFrame);
     }
 }
+
+// The same frames without the switch: what the frame costs without agents and rebuilds.
+void BM_FrameWithoutAgentsOrSwitches(benchmark::State& state) {
+    Arena arena;
+    for (NavMeshAgent* agent : arena.chase->agents) agent->SetEnabled(false);
+    for (auto _ : state) arena.app.Tick(kFrame);
+}
+BENCHMARK(BM_FrameWithoutAgentsOrSwitches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneObstacleSwitch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
