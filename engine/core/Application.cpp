@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/VisualRandom.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     Time::Reset();
     Random::InitState(options_.seed);
     SharedRandom::Seed(options_.seed + 1);
+    VisualRandom::InitState(options_.seed + 2);
     routines_ = std::make_unique<RoutineScheduler>();
     sceneManager_ = std::make_unique<SceneManager>();
 }

@@ -4,6 +4,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/Light.h"
+#include "engine/rendering/LightningBolt.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
@@ -19,6 +20,7 @@ void RegisterRenderingClasses() {
     GLOAM_REGISTER_COMPONENT(Camera);
     GLOAM_REGISTER_COMPONENT(DecalProjector);
     GLOAM_REGISTER_COMPONENT(Light);
+    GLOAM_REGISTER_COMPONENT(LightningBolt);
     GLOAM_REGISTER_COMPONENT(LineRenderer);
     GLOAM_REGISTER_COMPONENT(MeshFilter);
     GLOAM_REGISTER_COMPONENT(MeshRenderer);

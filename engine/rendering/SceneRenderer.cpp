@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/GlProgram.h"
@@ -159,6 +160,13 @@ std::shared_ptr<const Mesh> MeshOf(const Renderer& renderer) {
     }
     const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
     return filter == nullptr ? nullptr : filter->sharedMesh;
+}
+
+// A particle's colour: the system's, fading out over its life.
+Color ParticleColor(const ParticleSystem& system, const ParticleSystem::Particle& particle) {
+    Color color = system.startColor;
+    color.a *= 1.0f - Mathf::Clamp01(particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f);
+    return color;
 }
 
 }  // namespace
@@ -369,13 +377,17 @@ void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view) {
     ++stats_.lines;
 }
 
-// Each particle a square of its size across the camera's right and up axes, fading out over its life.
+// Each particle a square of its size across the camera's right and up axes, or the renderer's mesh.
 void SceneRenderer::AddParticles(const ParticleSystem& system, const RenderView& view) {
+    const auto* drawer = system.GetComponent<ParticleSystemRenderer>();
+    if (std::shared_ptr<const Mesh> mesh = drawer != nullptr ? drawer->DrawnMesh() : nullptr; mesh && !mesh->triangles().empty()) {
+        AddParticleMeshes(system, mesh);
+        return;
+    }
     const Vector3 right = view.right();
     const Vector3 up = view.up();
     for (const ParticleSystem::Particle& particle : system.particles()) {
-        Color color = system.startColor;
-        color.a *= 1.0f - Mathf::Clamp01(particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f);
+        const Color color = ParticleColor(system, particle);
         if (color.a <= 0.0f) continue;
         Vector3 across = right * (particle.size * 0.5f);
         Vector3 along = up * (particle.size * 0.5f);
@@ -384,6 +396,24 @@ void SceneRenderer::AddParticles(const ParticleSystem& system, const RenderView&
         const float u[4] = {0, 1, 1, 0};
         const float v[4] = {0, 0, 1, 1};
         for (int c : {0, 1, 2, 2, 3, 0}) PushUnlit(unlitVertices_, corners[c], color, u[c], v[c]);
+        ++stats_.particles;
+    }
+}
+
+// Lit instances of the mesh, turned like the system's object; they batch with mesh renderers of no material.
+void SceneRenderer::AddParticleMeshes(const ParticleSystem& system, const std::shared_ptr<const Mesh>& mesh) {
+    const Quaternion turn = system.transform().rotation();
+    for (const ParticleSystem::Particle& particle : system.particles()) {
+        const Color color = ParticleColor(system, particle);
+        if (color.a <= 0.0f) continue;
+        const BatchKey key{mesh.get(), nullptr, color.a < 0.999f};
+        auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
+        if (added) batches_.push_back(Batch{mesh, key.transparent, {}});
+        Batch& batch = batches_[it->second];
+        const Matrix4x4 model = Matrix4x4::TRS(particle.position, turn, Vector3::one() * particle.size);
+        batch.instances.insert(batch.instances.end(), model.values.begin(), model.values.end());
+        PushColor(batch.instances, color);
+        PushColor(batch.instances, Color::clear());
         ++stats_.particles;
     }
 }

@@ -84,6 +84,7 @@ private:
     void AddLine(const LineRenderer& line, const RenderView& view);
     void AddParticles(const ParticleSystem& system, const RenderView& view);
     static void PushUnlit(std::vector<float>& out, Vector3 position, Color color, float u, float v);
+    void AddParticleMeshes(const ParticleSystem& system, const std::shared_ptr<const Mesh>& mesh);
     void DrawBatches(const RenderView& view, bool transparent);
     void DrawUnlit(const RenderView& view, const std::vector<float>& vertices);
 

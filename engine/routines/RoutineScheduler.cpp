@@ -60,6 +60,7 @@ RoutineHandle RoutineScheduler::Launch(Handle host, Routine routine) {
     entry.stopping = false;
     RoutineHandle handle{slot, entry.generation};
     coroutine.promise().self = handle;
+    order_.push_back(handle);
     Step(slot);
     return handle;
 }
@@ -157,15 +158,18 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::ResumeWhere(bool endOfFrame) {
     const int frame = Time::frameCount();
-    const std::size_t count = entries_.size();
-    for (std::uint32_t slot = 0; slot < count; ++slot) {
-        const Entry& entry = entries_[slot];
-        if (!entry.live || entry.running || entry.stopping) continue;
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RoutineHandle handle = order_[i];
+        const Entry* found = Find(handle);
+        if (found == nullptr) continue;
+        const Entry& entry = *found;
+        const std::uint32_t slot = handle.slot;
+        if (entry.running || entry.stopping) continue;
         const Wait& wait = entry.coroutine.promise().wait;
         if ((wait.kind == Wait::Kind::EndOfFrame) != endOfFrame) continue;
         bool begunEarlier = wait.frame < frame || (endOfFrame && wait.frame == frame && !wait.lateInFrame);
         if (!begunEarlier) continue;
-        RoutineHandle handle{slot, entry.generation};
         if (entry.host.generation != 0 && !HandleTable::IsLive(entry.host)) {
             Stop(handle);
             continue;
@@ -180,6 +184,7 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
         }
         if (due) Step(slot);
     }
+    std::erase_if(order_, [this](RoutineHandle handle) { return Find(handle) == nullptr; });
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 class Behaviour;
 
 // Runs the routines of one Application. A routine is resumed only between frames' steps, never while it
-// runs; a routine stopped while running ends at its next wait, and its frame is freed only then.
+// runs; a routine stopped while running ends at its next wait, and its frame is freed only then. Routines
+// due in the same step resume in the order they were started, whatever other routines came and went, so
+// an effect's routines never reorder the game's.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -57,6 +59,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
+    // Every routine started and not yet seen finished, oldest first.
+    std::vector<RoutineHandle> order_;
     bool inEndOfFrame_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/assets/Reflection.h"
 #include "game/effects/BladestormDiscVFX.h"
 #include "game/effects/BlastRing.h"
+#include "game/effects/CatEvasionVFX.h"
+#include "game/effects/ChainLightningVisual.h"
 #include "game/effects/DecalChanger.h"
 #include "game/effects/DecalFadeOut.h"
 #include "game/effects/EyeBlink.h"
@@ -12,13 +14,19 @@
 #include "game/effects/MeshSpot.h"
 #include "game/effects/MeshVertexSpots.h"
 #include "game/effects/PortalVFX.h"
+#include "game/effects/RandomizeVisualGameObject.h"
 #include "game/effects/SkinnedMeshVertexSpots.h"
+#include "game/effects/StoneHeadEvasionVFX.h"
 
 namespace gloam {
 
 void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(BladestormDiscVFX);
     GLOAM_REGISTER_COMPONENT(HookRopeVFX);
+    GLOAM_REGISTER_COMPONENT(ChainLightningVisual);
+    GLOAM_REGISTER_COMPONENT(CatEvasionVFX);
+    GLOAM_REGISTER_COMPONENT(StoneHeadEvasionVFX);
+    GLOAM_REGISTER_COMPONENT(RandomizeVisualGameObject);
     GLOAM_REGISTER_COMPONENT(BlastRing);
     GLOAM_REGISTER_COMPONENT(DecalChanger);
     GLOAM_REGISTER_COMPONENT(DecalFadeOut);

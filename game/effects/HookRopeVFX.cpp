@@ -1,14 +1,16 @@
 #include "game/effects/HookRopeVFX.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/assets/Reflection.h"
+#include "engine/math/Mathf.h"
 
 namespace gloam {
 
+void HookRopeVFX::Awake() { ropePositions_.assign(static_cast<std::size_t>(std::max(ropeSegments, 0)), engine::Vector3::zero()); }
+
 void HookRopeVFX::Attach() {
-    attached_ = true;
+    isAttached_ = true;
     if (engine::Transform* point = attachPoint.Get()) transform().SetParent(point, false);
     transform().SetLocalPosition(engine::Vector3::zero());
     transform().SetLocalRotation(engine::Quaternion::identity());
@@ -17,7 +19,7 @@ void HookRopeVFX::Attach() {
 }
 
 void HookRopeVFX::Detach() {
-    attached_ = false;
+    isAttached_ = false;
     transform().SetParent(nullptr, true);
     transform().SetLocalScale(engine::Vector3::one());
     ShowRope(true);
@@ -29,33 +31,42 @@ void HookRopeVFX::ShowRope(bool shown) {
 
 void HookRopeVFX::LateUpdate() {
     engine::LineRenderer* line = rope.Get();
-    const engine::Transform* point = attachPoint.Get();
-    if (attached_ || line == nullptr || point == nullptr) return;
-    const engine::Vector3 from = point->position();
-    const engine::Vector3 to = transform().position();
-    const int count = ignoreControlPoint ? 2 : std::max(ropePoints, 3);
-    const engine::Vector3 control = (from + to) * 0.5f + engine::Vector3(0.0f, controlPointHeight, 0.0f);
-    std::vector<engine::Vector3> points;
-    points.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        if (ignoreControlPoint) {
-            points.push_back(engine::Vector3::Lerp(from, to, t));
+    const engine::Transform* start = attachPointRopeConnector.Get();
+    const engine::Transform* hook = hookRopeConnector.Get();
+    if (isAttached_ || ropePositions_.empty() || line == nullptr || start == nullptr || hook == nullptr) return;
+    const engine::Transform* control = bezierControlPoint.Get();
+    PlacePoints(start->position(), control != nullptr ? control->position() : start->position(), hook->position());
+    line->SetPositions(ropePositions_);
+}
+
+// Close to the start the curve is cut short at the parameter k, so a hook just leaving the hand pulls a
+// short, barely bent rope instead of the whole arc squeezed between two near points.
+void HookRopeVFX::PlacePoints(engine::Vector3 start, engine::Vector3 control, engine::Vector3 hook) {
+    const std::size_t count = ropePositions_.size();
+    const float k = engine::Mathf::Clamp01((hook - start).sqrMagnitude());
+    for (std::size_t i = 0; i < count; ++i) {
+        // A rope of one point has nothing to span: it sits at the start.
+        const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
+        if (ignoreControlPoint || bezierControlPoint.Get() == nullptr) {
+            ropePositions_[i] = start + (hook - start) * t;
             continue;
         }
-        // A quadratic curve through the control point's pull.
-        points.push_back(from * ((1 - t) * (1 - t)) + control * (2 * (1 - t) * t) + to * (t * t));
+        const float s = k * t;
+        const engine::Vector3 q0 = start + (control - start) * s;
+        const engine::Vector3 q1 = control + (hook - control) * s;
+        ropePositions_[i] = q0 + (q1 - q0) * s;
     }
-    line->SetPositions(std::move(points));
 }
 
 void HookRopeVFX::Reflect(engine::Fields<HookRopeVFX>& fields) {
     fields.Base<engine::Behaviour>();
+    fields.Field("ropeSegments", &HookRopeVFX::ropeSegments);
     fields.Field("attachPoint", &HookRopeVFX::attachPoint);
+    fields.Field("attachPointRopeConnector", &HookRopeVFX::attachPointRopeConnector);
+    fields.Field("bezierControlPoint", &HookRopeVFX::bezierControlPoint);
+    fields.Field("hookRopeConnector", &HookRopeVFX::hookRopeConnector);
     fields.Field("rope", &HookRopeVFX::rope);
     fields.Field("ignoreControlPoint", &HookRopeVFX::ignoreControlPoint);
-    fields.Field("controlPointHeight", &HookRopeVFX::controlPointHeight);
-    fields.Field("ropePoints", &HookRopeVFX::ropePoints);
 }
 
 }  // namespace gloam

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/VisualRandom.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -42,6 +43,33 @@ TEST_F(RandomTest, RangesKeepTheirBounds) {
     EXPECT_TRUE(sawTop);
     EXPECT_EQ(Random::Range(4, 4), 4);
     EXPECT_EQ(engine::SharedRandom::Next(4, 2), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Looks may draw as often as they like: the engine's and the game's sequences go on as if they had not.
+TEST_F(RandomTest, VisualDrawsLeaveTheEngineAndSharedSequencesUntouched) {
+    Random::InitState(7);
+    engine::SharedRandom::Seed(8);
+    const float engineFirst = Random::value();
+    const double sharedFirst = engine::SharedRandom::NextDouble();
+    Random::InitState(7);
+    engine::SharedRandom::Seed(8);
+    for (int i = 0; i < 100; ++i) {
+        const float f = engine::VisualRandom::Range(15.0f, 25.0f);
+        ASSERT_GE(f, 15.0f);
+        ASSERT_LE(f, 25.0f);
+        ASSERT_LT(engine::VisualRandom::Range(0, 3), 3);
+    }
+    EXPECT_EQ(Random::value(), engineFirst);
+    EXPECT_EQ(engine::SharedRandom::NextDouble(), sharedFirst);
+
+    engine::VisualRandom::InitState(5);
+    const float visualFirst = engine::VisualRandom::value();
+    engine::VisualRandom::InitState(5);
+    EXPECT_EQ(engine::VisualRandom::value(), visualFirst) << "seeded from the run, it repeats";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/Light.h"
@@ -210,6 +212,39 @@ TEST_F(SceneRendererTest, ADecalShowsOnTheGroundUnderWhatStandsBeforeItAndTakesA
     shown = Pixel(Draw(view), static_cast<int>(centre.x), static_cast<int>(centre.y));
     EXPECT_GT(shown.b, 0.5f) << "a box between the camera and the decal hides it";
     EXPECT_LT(shown.g, 0.5f);
+}
+
+// Drawn as a long thin box, the particles show at the box's ends where quads of their size would not reach.
+TEST_F(SceneRendererTest, ParticlesOfAMeshRendererDrawAsThatMeshTurnedLikeTheirSystem) {
+    FrontLight();
+    auto& system = Create("Ghosts").AddComponent<engine::ParticleSystem>();
+    system.transform().SetPosition({0, 0, 6});
+    system.shapeRadius = 0.0f;
+    system.startSpeed = engine::MinMaxCurve(0.0f);
+    system.startSize = engine::MinMaxCurve(1.0f);
+    system.startLifetime = engine::MinMaxCurve(10.0f);
+    system.startColor = Color::red();
+    system.emissionRate = 60.0f;
+    system.maxParticles = 1;
+    auto& drawer = system.gameObject().AddComponent<engine::ParticleSystemRenderer>();
+    auto bar = std::make_shared<engine::Mesh>();
+    bar->SetPrimitive(engine::PrimitiveType::Box);
+    std::vector<Vector3> stretched = bar->vertices();
+    for (Vector3& v : stretched) v.x *= 6.0f;
+    bar->SetGeometry(stretched, bar->triangles());
+    drawer.renderMode = engine::ParticleSystemRenderer::RenderMode::Mesh;
+    drawer.SetMeshes({bar});
+    StepFrames(3);
+    ASSERT_EQ(system.particles().size(), 1u);
+
+    const engine::RenderView view = View({0, 0, 0}, {0, 0, 6});
+    const int aside = kWidth / 2 + kWidth / 6;
+    EXPECT_TRUE(IsRed(Pixel(Draw(view), aside, kHeight / 2))) << "the bar reaches sideways";
+    EXPECT_EQ(renderer().stats().particles, 1);
+
+    system.transform().SetRotation(engine::Quaternion::Euler(0, 0, 90));
+    EXPECT_TRUE(IsBackground(Pixel(Draw(view), aside, kHeight / 2), view)) << "turned upright with its system";
+    EXPECT_TRUE(IsRed(Pixel(Draw(view), kWidth / 2, kHeight / 2 - kHeight / 6)));
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ public:
         co_await engine::NextFrame{};
         steps.push_back("never");
     }
+    Routine Named(std::string name, float seconds) {
+        co_await engine::WaitForSeconds{seconds};
+        steps.push_back(name);
+    }
     Routine AwaitsOperation(std::shared_ptr<engine::AsyncOperation> operation) {
         co_await operation;
         steps.push_back("operation done");
@@ -121,6 +125,21 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimedWaitTest,
                              for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+// A routine that comes and goes between others (an effect's, say) frees a place a later one takes; routines
+// due together still resume oldest first.
+TEST_F(RoutineTest, RoutinesDueInTheSameFrameResumeInTheOrderTheyWereStarted) {
+    host.StartRoutine(host.Named("a", 0.49f));
+    RoutineHandle passing = host.StartRoutine(host.Named("passing", 0.2f));
+    host.StartRoutine(host.Named("b", 0.49f));
+    StepFrames(1);
+    engine::RoutineScheduler::Current().Stop(passing);
+    host.StartRoutine(host.Named("c", 0.48f));
+    host.steps.clear();
+    StepSeconds(0.6f);
+    std::erase(host.steps, "late");
+    EXPECT_EQ(host.steps, (Steps{"a", "b", "c"}));
+}
 
 TEST_F(RoutineTest, StopByHandleEndsItAndStaleHandlesAreIgnored) {
     RoutineHandle handle = host.StartRoutine(host.EveryFrame());

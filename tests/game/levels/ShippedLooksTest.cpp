@@ -90,8 +90,12 @@ TEST_F(ShippedLooksTest, EveryFightersModelHoldsItsLookWithTheColoursOfItsMateri
         EXPECT_EQ(stored[0].defaultBaseColor, cached.defaultBaseColor);
         EXPECT_EQ(stored[0].defaultEmissionColor, cached.defaultEmissionColor);
         EXPECT_EQ(stored[0].currentBaseColor, cached.defaultBaseColor);
-        ASSERT_EQ(stored[0].renderers.size(), 1u);
-        EXPECT_EQ(stored[0].renderers[0].Get(), cached.renderers[0].Get()) << "the copy's own look";
+        // One look, or a few for a randomiser to pick from (the mask's heads).
+        ASSERT_GE(stored[0].renderers.size(), 1u);
+        ASSERT_EQ(stored[0].renderers.size(), cached.renderers.size());
+        for (std::size_t i = 0; i < cached.renderers.size(); ++i) {
+            EXPECT_EQ(stored[0].renderers[i].Get(), cached.renderers[i].Get()) << "the copy's own look";
+        }
         // The hero is never removed, so it must never stay faded; every enemy fades out.
         bool fades = copy.GetComponent<gloam::DeathFadeMaterialsVFX>() != nullptr;
         EXPECT_EQ(fades, std::string(path) != "prefabs/Hero");
