@@ -14,7 +14,7 @@
 namespace engine {
 
 Collider::~Collider() {
-    if (world_ != nullptr) world_->Remove(*this);
+    if (world_ != nullptr) world_->Release(*this);
 }
 
 void Collider::SetEnabled(bool enabled) {

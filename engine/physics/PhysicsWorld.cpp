@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -19,7 +20,9 @@
 namespace engine {
 namespace detail {
 
-// A registered collider's Bullet side. It is in Bullet's world only while its pose is finite.
+// A registered collider's Bullet side. It is in Bullet's world only while its pose is finite. A collider
+// switched off keeps its body parked in Bullet's world, out of every pair and query, so that pooled objects
+// come and go without Bullet rebuilding them.
 struct PhysicsBody {
     Collider* collider = nullptr;
     WorldShape shape;
@@ -32,6 +35,9 @@ struct PhysicsBody {
     bool moving = false;
     std::uint64_t rigidbodyGeneration = ~std::uint64_t{0};
     std::uint64_t rigidbodyPoseVersion = 0;
+    // The rest of what decides whether a pair could ever make a trigger contact, as last looked at.
+    bool trigger = false;
+    bool parked = false;
     std::uint32_t queryStamp = 0;
     // Grows with every change of the shape or pose Bullet sees; never the same for two bodies.
     std::uint64_t revision = 0;
@@ -99,6 +105,7 @@ void WithQueryShape(const WorldShape& shape, F&& use) {
 }
 
 bool Accepts(const PhysicsBody& body, int layerMask, bool hitTriggers) {
+    if (body.parked) return false;
     const Collider& collider = *body.collider;
     return LayerMask::Contains(layerMask, collider.gameObject().layer()) && (hitTriggers || !collider.isTrigger());
 }
@@ -111,16 +118,34 @@ void RefreshRigidbody(PhysicsBody& body) {
     body.moving = body.rigidbody != nullptr || dynamic_cast<const CharacterController*>(body.collider) != nullptr;
 }
 
+// Brings what the pair filter reads up to date; true when any of it changed.
+bool RefreshFilter(PhysicsBody& body) {
+    const bool trigger = body.trigger;
+    const bool moving = body.moving;
+    const Rigidbody* rigidbody = body.rigidbody;
+    body.trigger = body.collider->isTrigger();
+    RefreshRigidbody(body);
+    return trigger != body.trigger || moving != body.moving || rigidbody != body.rigidbody;
+}
+
 // A trigger contact needs a trigger on one side and something that moves on one side; parts of one object
 // or of one body never touch each other.
-bool MakesTriggerContact(PhysicsBody& a, PhysicsBody& b) {
-    if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
+bool MayTouch(const PhysicsBody& a, const PhysicsBody& b) {
+    if (a.parked || b.parked) return false;
+    if (!a.trigger && !b.trigger) return false;
+    if (!a.moving && !b.moving) return false;
     if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
-    RefreshRigidbody(a);
-    RefreshRigidbody(b);
-    if (a.rigidbody != nullptr && a.rigidbody == b.rigidbody) return false;
-    return a.moving || b.moving;
+    return a.rigidbody == nullptr || a.rigidbody != b.rigidbody;
 }
+
+// Keeps pairs that could never make a trigger contact out of Bullet's pair cache, so that a crowd of still
+// triggers (pickups in their magnet ranges) costs nothing per step.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return MayTouch(BodyOf(a), BodyOf(b));
+    }
+};
 
 bool Touches(btCollisionAlgorithm& algorithm) {
     btManifoldArray manifolds;
@@ -151,7 +176,7 @@ public:
     }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return MakesTriggerContact(BodyOf(a), BodyOf(b));
+        return MayTouch(BodyOf(a), BodyOf(b));
     }
 
     // This step's touching pairs, each once, the lower instance id first.
@@ -181,7 +206,8 @@ private:
     void Process(btBroadphasePair& pair, const btDispatcherInfo& info) {
         PhysicsBody& first = BodyOf(pair.m_pProxy0);
         PhysicsBody& second = BodyOf(pair.m_pProxy1);
-        if (!MakesTriggerContact(first, second)) return;
+        // A pair the filter let in before either side changed.
+        if (!MayTouch(first, second)) return;
         Answer answer{std::min(first.revision, second.revision), std::max(first.revision, second.revision), false};
         auto known = std::lower_bound(known_.begin(), known_.end(), answer);
         if (known != known_.end() && known->low == answer.low && known->high == answer.high) {
@@ -299,6 +325,7 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     TriggerDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
+    PairFilter pairFilter;
     // Bodies outlive Bullet's world, which still reads them while it is torn down.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
@@ -307,18 +334,25 @@ struct PhysicsWorld::Impl {
     bool everSynced = false;
     std::uint32_t queryStamp = 0;
     std::uint64_t revisions = 0;
+    // Bodies of colliders switched off, kept for their return.
+    std::unordered_map<const Collider*, std::unique_ptr<PhysicsBody>> parked;
     std::vector<ColliderPair> touching;
     std::vector<Found> found;
     std::vector<Collider*> overlaps;
     std::vector<RaycastHit> hits;
 
-    void Sync(PhysicsBody& body);
+    Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter); }
+
+    void Sync(PhysicsBody& body, bool recollide = false);
+    void Recollide(PhysicsBody& body);
+    void RefreshFilters();
     void Leave(PhysicsBody& body);
+    std::unique_ptr<PhysicsBody> Unlist(PhysicsBody& body);
     std::uint32_t NextStamp();
     void FindTouchingPairs();
 };
 
-void PhysicsWorld::Impl::Sync(PhysicsBody& body) {
+void PhysicsWorld::Impl::Sync(PhysicsBody& body, bool recollide) {
     const Collider& collider = *body.collider;
     body.poseVersion = collider.transform().poseVersion();
     body.revision = ++revisions;
@@ -339,12 +373,30 @@ void PhysicsWorld::Impl::Sync(PhysicsBody& body) {
     }
     body.shape = shape;
     body.object.setWorldTransform(Pose(shape));
-    if (body.inWorld) {
+    if (!body.inWorld) {
+        world.addCollisionObject(&body.object);
+        body.inWorld = true;
+    } else if (recollide) {
+        Recollide(body);
+    } else {
         world.updateSingleAabb(&body.object);
-        return;
     }
-    world.addCollisionObject(&body.object);
-    body.inWorld = true;
+}
+
+// Bullet looks for a body's pairs only when its bounds move: once the filter lets in pairs it kept out,
+// the body is looked at again where it stands, with the margin Bullet gives moving bounds.
+void PhysicsWorld::Impl::Recollide(PhysicsBody& body) {
+    btVector3 min;
+    btVector3 max;
+    body.object.getCollisionShape()->getAabb(body.object.getWorldTransform(), min, max);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    broadphase.setAabbForceUpdate(body.object.getBroadphaseHandle(), min - margin, max + margin, &dispatcher);
+}
+
+void PhysicsWorld::Impl::RefreshFilters() {
+    for (auto& body : bodies) {
+        if (RefreshFilter(*body) && body->inWorld) Recollide(*body);
+    }
 }
 
 void PhysicsWorld::Impl::Leave(PhysicsBody& body) {
@@ -353,9 +405,19 @@ void PhysicsWorld::Impl::Leave(PhysicsBody& body) {
     body.inWorld = false;
 }
 
+std::unique_ptr<PhysicsBody> PhysicsWorld::Impl::Unlist(PhysicsBody& body) {
+    const std::size_t index = body.index;
+    std::swap(bodies[index], bodies.back());
+    bodies[index]->index = index;
+    std::unique_ptr<PhysicsBody> unlisted = std::move(bodies.back());
+    bodies.pop_back();
+    return unlisted;
+}
+
 std::uint32_t PhysicsWorld::Impl::NextStamp() {
     if (++queryStamp == 0) {
         for (auto& body : bodies) body->queryStamp = 0;
+        for (auto& [collider, body] : parked) body->queryStamp = 0;
         queryStamp = 1;
     }
     return queryStamp;
@@ -377,33 +439,52 @@ PhysicsWorld::~PhysicsWorld() {
         body->collider->world_ = nullptr;
         body->collider->body_ = nullptr;
     }
+    for (auto& [collider, body] : impl_->parked) {
+        impl_->Leave(*body);
+        body->collider->world_ = nullptr;
+    }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.body_ != nullptr) return;
-    auto body = std::make_unique<PhysicsBody>();
-    body->collider = &collider;
-    body->index = impl_->bodies.size();
-    body->object.setUserPointer(body.get());
-    collider.world_ = this;
-    collider.body_ = body.get();
     ++collider.registration_;
-    impl_->bodies.push_back(std::move(body));
-    impl_->Sync(*impl_->bodies.back());
+    auto& bodies = impl_->bodies;
+    auto parked = impl_->parked.find(&collider);
+    if (parked != impl_->parked.end()) {
+        bodies.push_back(std::move(parked->second));
+        impl_->parked.erase(parked);
+    } else {
+        bodies.push_back(std::make_unique<PhysicsBody>());
+        bodies.back()->collider = &collider;
+        bodies.back()->object.setUserPointer(bodies.back().get());
+        collider.world_ = this;
+    }
+    PhysicsBody& body = *bodies.back();
+    const bool returning = body.parked;
+    body.parked = false;
+    body.index = bodies.size() - 1;
+    collider.body_ = &body;
+    RefreshFilter(body);
+    // A returning body was kept out of pairs wherever it stood.
+    impl_->Sync(body, returning);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     PhysicsBody* body = collider.body_;
     if (body == nullptr) return;
     impl_->contacts.Forget(collider);
-    impl_->Leave(*body);
-    collider.world_ = nullptr;
     collider.body_ = nullptr;
-    auto& bodies = impl_->bodies;
-    std::size_t index = body->index;
-    std::swap(bodies[index], bodies.back());
-    bodies[index]->index = index;
-    bodies.pop_back();
+    body->parked = true;
+    impl_->parked.emplace(&collider, impl_->Unlist(*body));
+}
+
+void PhysicsWorld::Release(Collider& collider) {
+    Remove(collider);
+    auto parked = impl_->parked.find(&collider);
+    if (parked == impl_->parked.end()) return;
+    impl_->Leave(*parked->second);
+    impl_->parked.erase(parked);
+    collider.world_ = nullptr;
 }
 
 void PhysicsWorld::Reshape(Collider& collider) {
@@ -422,6 +503,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::OnFrame() {
     SyncTransforms();
+    impl_->RefreshFilters();
     impl_->FindTouchingPairs();
     impl_->contacts.Update(impl_->touching);
 }

@@ -31,9 +31,11 @@ public:
 
     bool queriesHitTriggers = true;
 
-    // Engine side: colliders call these from their enable hooks and setters.
+    // Engine side: colliders call these from their enable hooks, setters and destructor. A removed collider's
+    // body is kept for its next Add; Release drops it.
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void Release(Collider& collider);
     void Reshape(Collider& collider);
 
     // Brings every collider to its transform's pose; steps and queries do it themselves.
@@ -47,6 +49,7 @@ public:
     const std::vector<RaycastHit>& Cast(Vector3 origin, Vector3 direction, float radius, float maxDistance,
                                         int layerMask, QueryTriggerInteraction triggers, bool nearestOnly);
 
+    // Colliders taking part, parked ones left out.
     std::size_t colliderCount() const;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -33,6 +34,12 @@ public:
 
 private:
     void Note(const char* kind, Collider& other) { events.push_back(name() + " " + kind + " " + Label(other)); }
+};
+
+// Hears only contacts that begin.
+class EnterRecorder : public engine::Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override { events.push_back(name() + " enter " + Label(other)); }
 };
 
 class Thrower : public engine::Behaviour {
@@ -289,6 +296,102 @@ TEST_F(TriggerContactTest, AGrowingRadiusReachesAtTheNextStep) {
     EXPECT_EQ(Take(), Events{});
     StepFrames(1);
     EXPECT_EQ(Take(), (Events{"Magnet enter Mover.sphere", "Mover enter Magnet.sphere"}));
+}
+
+}  // namespace
+
+namespace {
+
+enum class Hears { Nothing, Entering, Everything };
+
+struct ListenCase {
+    const char* name;
+    Hears zone;
+    Hears mover;
+    bool moverIsTrigger;
+    bool moverIsController;
+    Events contact;
+    Events parting;
+};
+
+const ListenCase kListenCases[] = {
+    {"the trigger hears a character", Hears::Everything, Hears::Nothing, false, true,
+     {"Zone enter Mover.controller", "Zone stay Mover.controller"}, {"Zone exit Mover.controller"}},
+    {"a body hears a silent trigger", Hears::Nothing, Hears::Everything, false, false,
+     {"Mover enter Zone.box", "Mover stay Zone.box"}, {"Mover exit Zone.box"}},
+    {"a trigger hears a silent moving trigger", Hears::Everything, Hears::Nothing, true, false,
+     {"Zone enter Mover.sphere", "Zone stay Mover.sphere"}, {"Zone exit Mover.sphere"}},
+    {"a moving trigger hears a silent trigger enter", Hears::Nothing, Hears::Entering, true, false,
+     {"Mover enter Zone.box"}, {}},
+    {"nobody hears", Hears::Nothing, Hears::Nothing, true, false, {}, {}},
+};
+
+TEST_F(TriggerContactTest, AContactReportsWhenEitherSideHearsIt) {
+    auto listen = [](GameObject& object, Hears hears) {
+        if (hears == Hears::Entering) object.AddComponent<EnterRecorder>();
+        if (hears == Hears::Everything) object.AddComponent<Recorder>();
+    };
+    for (const ListenCase& c : kListenCases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Place("Zone", Vector3::zero());
+        AddBox(zone, {2, 2, 2}).SetIsTrigger(true);
+        listen(zone, c.zone);
+        GameObject& mover = Place("Mover", {5, 0, 0});
+        if (c.moverIsController) {
+            mover.AddComponent<engine::CharacterController>();
+        } else {
+            mover.AddComponent<engine::Rigidbody>();
+            AddSphere(mover, 0.5f).SetIsTrigger(c.moverIsTrigger);
+        }
+        listen(mover, c.mover);
+        StepFrames(1);
+        MoveTo(mover, {1, 0, 0});
+        StepFrames(2);
+        EXPECT_EQ(Take(), c.contact);
+        MoveTo(mover, {5, 0, 0});
+        StepFrames(1);
+        EXPECT_EQ(Take(), c.parting);
+        engine::Object::Destroy(zone);
+        engine::Object::Destroy(mover);
+        StepFrames(1);
+    }
+}
+
+TEST_F(TriggerContactTest, ATriggerSwitchedOnOrOffCountsFromTheNextStep) {
+    GameObject& wall = Place("Wall", Vector3::zero());
+    auto& box = AddBox(wall, {2, 2, 2});
+    wall.AddComponent<Recorder>();
+    Mover("Mover", {1, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(Take(), Events{});
+    box.SetIsTrigger(true);
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"Wall enter Mover.sphere", "Mover enter Wall.box"}));
+    box.SetIsTrigger(false);
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"Wall exit Mover.sphere", "Mover exit Wall.box"}));
+}
+
+// A pooled object goes back and comes out again somewhere else, perhaps grown meanwhile.
+TEST_F(TriggerContactTest, AnObjectSwitchedOffMovedAndSwitchedOnMeetsWhatIsThere) {
+    Zone("Near");
+    Zone("Far", {100, 0, 0});
+    GameObject& mover = Mover("Mover", {0.5f, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"Near enter Mover.sphere", "Mover enter Near.box"}));
+    mover.SetActive(false);
+    MoveTo(mover, {102, 0, 0});
+    mover.GetComponent<engine::SphereCollider>()->SetRadius(1.5f);
+    StepFrames(1);
+    EXPECT_EQ(Take(), Events{});
+    mover.SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"Far enter Mover.sphere", "Mover enter Far.box"}));
+    mover.SetActive(false);
+    engine::Object::Destroy(mover);
+    StepFrames(2);
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_EQ(engine::Physics::OverlapSphere({100, 0, 0}, 5).size(), 1u);
 }
 
 }  // namespace
