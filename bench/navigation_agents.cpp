@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSystem.h"
 
@@ -109,6 +110,39 @@ void BM_RawDetourChase(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAgents);
 }
 BENCHMARK(BM_RawDetourChase)->Unit(benchmark::kMicrosecond);
+
+// The Detour and tile-cache calls the frame with switching obstacles makes, without the engine: per walker a
+// path, then two obstacles switched and their tiles rebuilt, then per walker its place found again where its
+// tile was rebuilt, a new path where its old one crosses a rebuilt tile, its first corners and one step. The
+// obstacles are the engine's, carved the way it carves them, switched beside the engine's own.
+void BM_RawDetourChaseWithSwitchingObstacles(benchmark::State& state) {
+    Arena arena;
+    std::shared_ptr<engine::NavMeshData> data =
+        arena.app.GetService<engine::NavMeshSystem>().Data(*arena.floor.surface);
+    const engine::NavMeshBuildSettings& settings = data->settings();
+    std::vector<Vector3> bases;
+    for (NavMeshObstacle* obstacle : arena.chase->obstacles) {
+        bases.push_back(obstacle->transform().position() - Vector3(0, settings.agentClimb, 0));
+    }
+    const float radius = 0.5f + settings.agentRadius + settings.cellSize();
+    bench::DetourObstacles obstacles(data->detourTileCache(), data->detourMesh(), bases, radius,
+                                     2.0f + settings.agentClimb);
+    std::vector<Vector3> starts;
+    for (NavMeshAgent* agent : arena.chase->agents) starts.push_back(agent->transform().position());
+    bench::DetourChase walkers(&data->detourMesh(), starts);
+    int frame = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        walkers.SetTarget(TargetAt(frame++));
+        walkers.PlanAll();
+        for (int i = 0; i < 2; ++i) obstacles.Switch(next++ % obstacles.Count());
+        obstacles.Rebuild();
+        for (std::size_t i = 0; i < walkers.Count(); ++i) walkers.FollowPlan(i, 3.5f, kFrame);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kAgents);
+}
+BENCHMARK(BM_RawDetourChaseWithSwitchingObstacles)->Unit(benchmark::kMicrosecond);
 
 // One obstacle switched on or off and the tiles it touches rebuilt at the next navigation step, in frames
 // without agents: about what each switch adds to the chase frame.

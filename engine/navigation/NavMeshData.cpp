@@ -114,6 +114,10 @@ NavMeshData::~NavMeshData() = default;
 
 const dtNavMesh& NavMeshData::detourMesh() const { return *detour_->mesh; }
 
+dtNavMesh& NavMeshData::detourMesh() { return *detour_->mesh; }
+
+dtTileCache& NavMeshData::detourTileCache() { return *detour_->tileCache; }
+
 void NavMeshData::AddLayers(std::vector<TileLayerBlob> layers) {
     for (TileLayerBlob& layer : layers) {
         dtStatus status =

@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshBuildSettings.h"
 
 class dtNavMesh;
+class dtTileCache;
 
 namespace engine {
 
@@ -39,6 +40,9 @@ public:
     const Bounds& bounds() const { return bounds_; }
     const NavMeshQuery& query() const { return *query_; }
     const dtNavMesh& detourMesh() const;
+    // For measurements against plain Detour: carving issued around the engine leaves it out of step.
+    dtNavMesh& detourMesh();
+    dtTileCache& detourTileCache();
 
     // Carving by the obstacle's key; takes effect at the next Flush. The shape is widened by the agent radius.
     void Carve(std::uint64_t key, const CarveShape& shape);

@@ -76,6 +76,11 @@ void NavMeshSystem::BuildNow(NavMeshSurface& surface) {
     ApplyChanges();
 }
 
+std::shared_ptr<NavMeshData> NavMeshSystem::Data(const NavMeshSurface& surface) const {
+    const SurfaceEntry* entry = Find(surface);
+    return entry != nullptr ? entry->data : nullptr;
+}
+
 bool NavMeshSystem::HasData(const NavMeshSurface& surface) const {
     const SurfaceEntry* entry = Find(surface);
     return entry != nullptr && entry->data != nullptr;

@@ -38,6 +38,7 @@ public:
     bool HasData(const NavMeshSurface& surface) const;
     // For measurements against plain Detour; null without a mesh.
     const dtNavMesh* DetourMesh(const NavMeshSurface& surface) const;
+    std::shared_ptr<NavMeshData> Data(const NavMeshSurface& surface) const;
 
     // Agents and obstacles announce themselves while active and enabled.
     void AddAgent(NavMeshAgent& agent);
