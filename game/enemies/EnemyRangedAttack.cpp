@@ -31,24 +31,12 @@ void EnemyRangedAttack::PerformAttack() {
     if (!AttackPossible()) return;
     PlayAttackClip();
     SpawnParticles();
-    engine::Transform* hero = Character->PlayerTransform();
-    auto tracking = shouldTrack && hero != nullptr ? Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, hero)
-                                                   : Attack::Tracking::Off();
-    FireAhead(tracking);
+    FireAhead(TrackingOf(Character->PlayerTransform()));
 }
 
 void EnemyRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
     if (!AttackPossible()) return;
-    engine::GameObject* aimed = target.Get();
-    if (aimed == nullptr) {
-        PerformAttack();
-        return;
-    }
-    PlayAttackClip();
-    SpawnParticles();
-    auto tracking = shouldTrack ? Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, &aimed->transform())
-                                : Attack::Tracking::Off();
-    FireAt(aimed->transform(), tracking);
+    VolleyAt(target);
 }
 
 void EnemyRangedAttack::PerformAttack(const WaveAttackSingleAttackData& attack) {

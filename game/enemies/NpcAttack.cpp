@@ -14,6 +14,10 @@ std::shared_ptr<Damage> NpcAttack::GetDamage() {
                                     triggerTakeDamageAnimation);
 }
 
+void NpcAttack::PlayAttackClip() {
+    if (AudioClipPlayer* player = AudioClipPlayer::Instance().Get()) player->PlayRandom(onAttackSFX, 1.0f);
+}
+
 void NpcAttack::Reflect(engine::Fields<NpcAttack>& fields) {
     fields.Base<Attack>();
     fields.Field("triggerTakeDamageAnimation", &NpcAttack::triggerTakeDamageAnimation);

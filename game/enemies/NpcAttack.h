@@ -29,6 +29,7 @@ public:
 
 protected:
     NpcAttack() = default;
+    void PlayAttackClip();
 };
 
 }  // namespace gloam

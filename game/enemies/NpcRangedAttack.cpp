@@ -5,7 +5,6 @@
 #include "engine/assets/Reflection.h"
 #include "game/combat/Bullet.h"
 #include "game/enemies/NpcCharacter.h"
-#include "game/foundation/AudioClipPlayer.h"
 #include "game/foundation/ObjectPooler.h"
 #include "game/foundation/UtilityFunctions.h"
 
@@ -29,27 +28,13 @@ Bullet& NpcRangedAttack::SpawnBullet(engine::Vector3 position) {
 
 void NpcRangedAttack::Launch(Bullet& bullet) { bullet.gameObject().SetActive(true); }
 
-void NpcRangedAttack::PlayAttackClip() {
-    if (AudioClipPlayer* player = AudioClipPlayer::Instance().Get()) player->PlayRandom(onAttackSFX, 1.0f);
-}
-
 void NpcRangedAttack::PerformAttack() {
     PlayAttackClip();
     SpawnParticles();
     FireAhead(Attack::Tracking::Off());
 }
 
-void NpcRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) {
-    engine::GameObject* aimed = target.Get();
-    if (aimed == nullptr) {
-        PerformAttack();
-        return;
-    }
-    PlayAttackClip();
-    SpawnParticles();
-    auto tracking = shouldTrack ? Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, &aimed->transform()) : Attack::Tracking::Off();
-    FireAt(aimed->transform(), tracking);
-}
+void NpcRangedAttack::PerformAttack(engine::Ref<engine::GameObject> target) { VolleyAt(target); }
 
 void NpcRangedAttack::Reflect(engine::Fields<NpcRangedAttack>& fields) {
     fields.Base<RangedVolleyAttack<NpcAttack>>();

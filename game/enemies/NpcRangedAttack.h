@@ -21,9 +21,6 @@ public:
 protected:
     Bullet& SpawnBullet(engine::Vector3 position) override;
     void Launch(Bullet& bullet) override;
-
-private:
-    void PlayAttackClip();
 };
 
 }  // namespace gloam

@@ -46,6 +46,24 @@ void RangedVolleyAttack<AttackKind>::FireAt(const engine::Transform& target,
     }
 }
 
+template <class AttackKind>
+std::shared_ptr<Attack::Tracking> RangedVolleyAttack<AttackKind>::TrackingOf(engine::Transform* target) const {
+    if (!shouldTrack || target == nullptr) return Attack::Tracking::Off();
+    return Attack::Tracking::On(maxTrackingAngle, maxTrackingTime, target);
+}
+
+template <class AttackKind>
+void RangedVolleyAttack<AttackKind>::VolleyAt(const engine::Ref<engine::GameObject>& target) {
+    engine::GameObject* aimed = target.Get();
+    if (aimed == nullptr) {
+        this->PerformAttack();
+        return;
+    }
+    this->PlayAttackClip();
+    SpawnParticles();
+    FireAt(aimed->transform(), TrackingOf(&aimed->transform()));
+}
+
 template class RangedVolleyAttack<EnemyAttack>;
 template class RangedVolleyAttack<NpcAttack>;
 

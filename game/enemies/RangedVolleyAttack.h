@@ -52,6 +52,10 @@ protected:
     // Sets a bullet off once it is set up; a copy that is live already needs nothing.
     virtual void Launch(Bullet&) {}
 
+    // Tracks the target when the attack tracks and there is one.
+    std::shared_ptr<Attack::Tracking> TrackingOf(engine::Transform* target) const;
+    // The attack's clip and particles, then the volley at the target; without a target, PerformAttack().
+    void VolleyAt(const engine::Ref<engine::GameObject>& target);
     // The volley along the fire position's forward.
     void FireAhead(const std::shared_ptr<Attack::Tracking>& tracking);
     // The volley aimed at the target.
