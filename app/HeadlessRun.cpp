@@ -24,6 +24,7 @@
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/navigation/NavMeshLayerCache.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UIDump.h"
 #include "game/Game.h"
@@ -84,6 +85,8 @@ std::optional<int> BootGame(engine::Application& app, const HeadlessRunOptions& 
                                                                               : std::filesystem::path(options.cacheDir) / "navmesh");
     // Nobody hears a headless mix unless --audio-out records it; the window's run opens a device.
     app.GetService<engine::AudioSystem>().SetMixUnheard(false);
+    // Nobody sees a headless run's effects either, unless asked for them; the game plays the same.
+    app.GetService<engine::QualitySettings>().SetVisualEffectsAllowed(options.window || options.visualEffects);
     if (auto failed = app.GetService<PlaySession>().Begin(options, out)) return failed;
     RegisterGame(app);
     if (!app.sceneManager().HasBuildIndex(0)) {

@@ -45,6 +45,8 @@ struct HeadlessRunOptions {
     std::string cacheDir;  // where baked navigation meshes are kept between runs; none when empty
     std::string audioOut;  // where to write the run's mix as a WAV file; none when empty
     std::string analyticsLog;  // where the publisher layer writes one JSON line per call; none when empty
+    // Effects that only show (shakes, floating numbers, bursts) in a run without a window; a window has them.
+    bool visualEffects = false;
 };
 
 engine::ApplicationOptions AppOptions(const HeadlessRunOptions& options);

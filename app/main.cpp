@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--keep-going", options.keepGoing, "Exit with 0 even when errors were logged");
     cli.add_flag("--dump-ui", options.dumpUi, "Print the visible UI tree at the end of the run");
     cli.add_flag("--headless", headless, "Run without a window even when a display is available");
+    cli.add_flag("--effects", options.visualEffects,
+                 "Make the effects that only show (shakes, floating numbers, bursts) without a window too");
     cli.add_option("--window", windowSize, "Window size in pixels, as WxH (default 1280x720)")
         ->check([&](const std::string& text) {
             return ParseWindowSize(text, options.windowWidth, options.windowHeight)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/VisualRandom.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,11 @@ int RangeOf(RandomGenerator& generator, int min, int max) {
     if (max <= min) return min;
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     return static_cast<int>(min + static_cast<std::int64_t>(generator.NextUInt() % span));
+}
+
+RandomGenerator& Source(RandomGenerator& game) {
+    RandomGenerator* effects = VisualRandom::Active();
+    return effects != nullptr ? *effects : game;
 }
 
 }  // namespace
@@ -42,11 +49,11 @@ std::uint32_t RandomGenerator::NextUInt() {
 
 double RandomGenerator::NextDouble() { return NextUInt() / 4294967296.0; }
 
-float Random::value() { return static_cast<float>(generator_.NextUInt() / 4294967295.0); }
+float Random::value() { return static_cast<float>(Source(generator_).NextUInt() / 4294967295.0); }
 
 float Random::Range(float min, float max) { return min + value() * (max - min); }
 
-int Random::Range(int min, int max) { return RangeOf(generator_, min, max); }
+int Random::Range(int min, int max) { return RangeOf(Source(generator_), min, max); }
 
 Vector3 Random::insideUnitSphere() {
     for (;;) {

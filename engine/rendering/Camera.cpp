@@ -105,6 +105,19 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return flipZ * cameraToWorldMatrix().inverse();
 }
 
+Matrix4x4 Camera::drawnWorldToCameraMatrix() const {
+    const Transform* from = drawFrom.Get();
+    if (from == nullptr) return worldToCameraMatrix();
+    Matrix4x4 flipZ = Matrix4x4::identity();
+    flipZ(2, 2) = -1.0f;
+    return flipZ * Matrix4x4::TRS(from->position(), from->rotation(), Vector3::one()).inverse();
+}
+
+Vector3 Camera::drawnPosition() const {
+    const Transform* from = drawFrom.Get();
+    return from != nullptr ? from->position() : transform().position();
+}
+
 Matrix4x4 Camera::cameraToWorldMatrix() const {
     return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
 }
@@ -169,6 +182,7 @@ void Camera::Reflect(Fields<Camera>& fields) {
     fields.Field("cameraStack", &Camera::cameraStack);
     fields.Field("renderShadows", &Camera::renderShadows);
     fields.Field("rendererIndex", &Camera::rendererIndex);
+    fields.Field("drawFrom", &Camera::drawFrom);
 }
 
 }  // namespace engine

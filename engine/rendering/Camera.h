@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -50,6 +51,10 @@ public:
     bool renderShadows = true;
     // Which of the pipeline's renderers draws for this camera.
     int rendererIndex = 0;
+    // The pose the picture is drawn from, when set (a camera shake moves it); the camera's own otherwise. Only
+    // the drawing reads it: the screen mapping, rays and matrices below stay on the camera's own transform, so
+    // a shake never reaches aiming or the controls.
+    Ref<Transform> drawFrom;
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
@@ -73,6 +78,9 @@ public:
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
     Matrix4x4 projectionMatrix() const;
+    // The view matrix and position of the drawn picture, from `drawFrom` when set.
+    Matrix4x4 drawnWorldToCameraMatrix() const;
+    Vector3 drawnPosition() const;
 
     Vector3 WorldToViewportPoint(Vector3 position) const;
     Vector3 WorldToScreenPoint(Vector3 position) const;

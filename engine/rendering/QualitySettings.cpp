@@ -14,7 +14,7 @@ constexpr int kDefaultLevel = 2;
 QualitySettings::QualitySettings(Application&) : level_(kDefaultLevel), renderScale_(Levels()[kDefaultLevel].renderScale) {}
 
 const std::vector<QualityLevel>& QualitySettings::Levels() {
-    static const std::vector<QualityLevel> levels{{"Very Low", 0.5f, 0.25f, 0},
+    static const std::vector<QualityLevel> levels{{"Very Low", 0.5f, 0.25f, 0, false},
                                                   {"Low", 0.75f, 0.5f, 0},
                                                   {"Medium", 1.0f, 0.75f, 2},
                                                   {"High", 1.0f, 1.0f, 4},
@@ -42,6 +42,15 @@ void QualitySettings::SetRenderScale(float scale) {
     if (!std::isfinite(scale)) throw std::invalid_argument("A render scale must be a number");
     renderScale_ = std::clamp(scale, kMinRenderScale, kMaxRenderScale);
     onChanged.Invoke();
+}
+
+void QualitySettings::SetVisualEffectsAllowed(bool allowed) {
+    visualEffectsAllowed_ = allowed;
+    onChanged.Invoke();
+}
+
+bool QualitySettings::VisualEffectsOn() {
+    return !Application::HasCurrent() || Application::Current().GetService<QualitySettings>().visualEffects();
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct QualityLevel {
     float particleDensity = 1.0f;
     // Multisample anti-aliasing samples of the scene's drawing; 0 for none.
     int antiAliasing = 0;
+    // Effects that only show (camera shakes, floating numbers, bursts) are made at all.
+    bool visualEffects = true;
 };
 
 // The quality levels, the current one and the render scale, which a level sets and a debug tool may override
@@ -42,11 +44,19 @@ public:
     float particleDensity() const { return current().particleDensity; }
     int antiAliasing() const { return current().antiAliasing; }
 
+    // Whether effects that only show are made: the level's wish, unless the run has none (a run without a
+    // window draws nothing, so it makes none). The game plays the same either way.
+    bool visualEffects() const { return visualEffectsAllowed_ && current().visualEffects; }
+    void SetVisualEffectsAllowed(bool allowed);
+    // The current Application's answer; on when there is none.
+    static bool VisualEffectsOn();
+
     Notifier<> onChanged;
 
 private:
     int level_;
     float renderScale_;
+    bool visualEffectsAllowed_ = true;
 };
 
 }  // namespace engine

@@ -23,9 +23,9 @@ Matrix4x4 FromGlm(const glm::mat4& m) {
 
 RenderView RenderView::FromCamera(const Camera& camera) {
     RenderView result;
-    result.view = camera.worldToCameraMatrix();
+    result.view = camera.drawnWorldToCameraMatrix();
     result.projection = camera.projectionMatrix();
-    result.position = camera.transform().position();
+    result.position = camera.drawnPosition();
     Rect pixels = camera.pixelRect();
     result.x = static_cast<int>(std::lround(pixels.x));
     result.y = static_cast<int>(std::lround(pixels.y));

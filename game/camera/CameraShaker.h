@@ -10,8 +10,9 @@
 
 namespace gloam {
 
-// Shakes the gameplay camera's transform with a shake style. A new shake replaces the running one; shakes
-// never add up. The shake runs on the shared routine host, so it ends with the scene.
+// Shakes the pose the gameplay camera is drawn from with a shake style (a transform the game never reads; the
+// camera draws from it). A new shake replaces the running one; shakes never add up. The shake runs on the
+// shared routine host, so it ends with the scene. Without visual effects nothing shakes.
 class CameraShaker final : public MonoSingleton<CameraShaker> {
 public:
     // Its own transform when not set.
@@ -19,7 +20,7 @@ public:
     // Where Stop puts the transform back; the own transform's local position when that is taken, else zero.
     engine::Vector3 defaultLocalPosition;
 
-    // A none style does nothing.
+    // A none style does nothing; nor does any while visual effects are off.
     void Shake(ShakeCSS* css);
     // Ends the running shake and puts the transform back at rest.
     void Stop();

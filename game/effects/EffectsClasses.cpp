@@ -10,6 +10,7 @@
 #include "game/effects/EyeBlink.h"
 #include "game/effects/EyeFollow.h"
 #include "game/effects/EyeSpawner.h"
+#include "game/effects/FreezeFrame.h"
 #include "game/effects/HookRopeVFX.h"
 #include "game/effects/MeshSpot.h"
 #include "game/effects/MeshVertexSpots.h"
@@ -38,6 +39,7 @@ void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(EyeSpawner);
     GLOAM_REGISTER_COMPONENT(EyeFollow);
     GLOAM_REGISTER_COMPONENT(EyeBlink);
+    GLOAM_REGISTER_COMPONENT(FreezeFrame);
 }
 
 }  // namespace gloam

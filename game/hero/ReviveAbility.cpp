@@ -5,23 +5,18 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/ObjectQueries.h"
-#include "engine/core/Time.h"
 #include "engine/routines/Waits.h"
 #include "game/combat/CombatUtility.h"
 #include "game/combat/Pushback.h"
 #include "game/effects/IFreezeFrame.h"
 #include "game/enemies/IEnemy.h"
 #include "game/foundation/CoroutineRunner.h"
-#include "game/foundation/UtilityFunctions.h"
 #include "game/hero/PlayerCharacter.h"
 
 namespace gloam {
 namespace {
 
 constexpr float kBurstWait = 0.3f;
-// Until the effects' freeze frame is in the scene: the game at a tenth of its speed for a tenth of a second.
-constexpr float kPlainFreezeScale = 0.1f;
-constexpr float kPlainFreezeSeconds = 0.1f;
 
 }  // namespace
 
@@ -62,12 +57,7 @@ void ReviveAbility::BringBack(PlayerCharacter& hero) {
 }
 
 void ReviveAbility::PlayFreezeFrame() {
-    if (auto* freezeFrame = engine::FindObjectOfType<IFreezeFrame>()) {
-        freezeFrame->Play(freezeFrameCSS.get());
-        return;
-    }
-    engine::Time::SetTimeScale(kPlainFreezeScale);
-    UtilityFunctions::DelayedCall([] { engine::Time::SetTimeScale(1.0f); }, engine::WaitForSecondsRealtime{kPlainFreezeSeconds});
+    if (auto* freezeFrame = engine::FindObjectOfType<IFreezeFrame>()) freezeFrame->Play(freezeFrameCSS.get());
 }
 
 void ReviveAbility::Reflect(engine::Fields<ReviveAbility>& fields) {

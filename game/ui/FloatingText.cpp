@@ -3,6 +3,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/VisualRandom.h"
 #include "engine/math/Quaternion.h"
 #include "engine/routines/Waits.h"
 #include "game/foundation/CoroutineRunner.h"
@@ -29,7 +30,9 @@ void FloatingText::Apply(const FloatingTextCSS& css, const std::string& msg) {
     if (MultiText* layers = text.Get()) layers->SetText(bare ? msg : ReplaceAll(css.wrapper, "{0}", msg));
 }
 
+// A label only shows: its draws come from the effects' source, so the game's draws are the same without it.
 void FloatingText::Show(engine::Vector3 origin, float delay, bool useUnscaledTime) {
+    engine::VisualRandom::Scope effects;
     const float half = directionConeAngle / 2.0f;
     const float aboutX = engine::Random::Range(-half, half);
     const float aboutZ = engine::Random::Range(-half, half);
@@ -62,8 +65,13 @@ engine::Routine FloatingText::ShowRoutine(engine::Ref<FloatingText> label, engin
     if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
     FloatingText* self = label.Get();
     if (self == nullptr) co_return;
-    const engine::Vector3 offset = direction * self->floatingDistance.amount();
-    const float duration = self->floatingDuration.amount();
+    engine::Vector3 offset;
+    float duration = 0.0f;
+    {
+        engine::VisualRandom::Scope effects;
+        offset = direction * self->floatingDistance.amount();
+        duration = self->floatingDuration.amount();
+    }
     float t = 0.0f;
     while (t <= duration) {
         self = label.Get();

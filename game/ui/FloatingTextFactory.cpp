@@ -2,11 +2,13 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
+#include "engine/rendering/QualitySettings.h"
 #include "game/foundation/ObjectPooler.h"
 
 namespace gloam {
 
 FloatingText* FloatingTextFactory::GetFloatingText(const std::string& msg, const FloatingTextCSS* css) {
+    if (!engine::QualitySettings::VisualEffectsOn()) return nullptr;
     const engine::GameObject* prefab = floatingTextPrefab.Get();
     ObjectPooler* pooler = ObjectPooler::SharedInstance().Get();
     if (prefab == nullptr || pooler == nullptr) {

@@ -21,7 +21,8 @@ public:
     std::shared_ptr<FloatingTextCSS> shieldCSS;
     engine::Ref<engine::GameObject> floatingTextPrefab;
 
-    // None, with a warning, when there is no template, no pool, or no free copy.
+    // None, with a warning, when there is no template, no pool, or no free copy; none, quietly, while visual
+    // effects are off.
     FloatingText* GetFloatingText(const std::string& msg, const FloatingTextCSS* css);
     FloatingText* GetDamageFloatingText(const std::string& msg) { return GetFloatingText(msg, damageCSS.get()); }
     FloatingText* GetCriticalFloatingText(const std::string& msg) { return GetFloatingText(msg, criticalCSS.get()); }

@@ -71,6 +71,21 @@ TEST_F(DeterminismTest, TwoRunsThatLoseAndRestartTheLevelWriteTheSameEventLog) {
     EXPECT_TRUE(SameLog(logs[0], logs[1]));
 }
 
+// Effects only show: a run that makes them (shakes, numbers, bursts) plays exactly as one that makes none.
+TEST_F(DeterminismTest, ARunWithVisualEffectsWritesTheSameEventLogAsOneWithout) {
+    HeadlessRunOptions without = LevelOptions(kLevel1, 13);
+    without.eventLog = Path("without.log");
+    HeadlessRunOptions with = without;
+    with.visualEffects = true;
+    with.eventLog = Path("with.log");
+    const std::string withoutState = Play(without);
+    const std::string withState = Play(with);
+    const std::string withoutLog = ReadFile(without.eventLog);
+    ASSERT_NE(withoutLog.find(EventManager::OnCharacterTakesDamage), std::string::npos) << "the run reached a fight";
+    EXPECT_TRUE(SameLog(withoutLog, ReadFile(with.eventLog)));
+    EXPECT_EQ(withoutState, withState);
+}
+
 TEST_F(DeterminismTest, ARecordedRunPlayedAgainFromItsInputScriptWritesTheSameEventLog) {
     HeadlessRunOptions recorded = LevelOptions(kLevel1, 5);
     recorded.eventLog = Path("recorded.log");

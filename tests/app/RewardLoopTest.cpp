@@ -44,6 +44,7 @@ TEST_F(RewardLoopTest, TheLastLevelsPickupsAreCollectedTheWavesOrbGivesACardAndT
     const float current = hero->hitPoints.currentValue();
     const float most = hero->hitPoints.maxValue();
     EXPECT_NEAR(hitPoints->progress(), current / most, 1e-4f);
+    ASSERT_NE(hitPoints->textBox.type(), nullptr) << "the hit-point bar has its text";
     EXPECT_EQ(hitPoints->textBox.type()->text(),
               fmt::format("{}/{}", static_cast<int>(current), static_cast<int>(most)));
     EXPECT_NEAR(energy->progress(), hero->energyPoints.currentValue() / hero->energyPoints.maxValue(), 1e-4f);

@@ -26,6 +26,26 @@ TEST_F(RandomTest, SeededSequencesRepeat) {
     EXPECT_NE(draw(), first);
 }
 
+// Looks that roll through the engine's source do so inside a visual scope: they draw the visual source's
+// numbers, and the game's sequence is the same whether they drew or not.
+TEST_F(RandomTest, EngineDrawsInsideAVisualScopeComeFromTheVisualSource) {
+    Random::InitState(7);
+    const float first = Random::value();
+    const float second = Random::value();
+    Random::InitState(7);
+    std::vector<float> effects;
+    EXPECT_EQ(Random::value(), first);
+    engine::VisualRandom::InitState(3);
+    {
+        engine::VisualRandom::Scope scope;
+        for (int i = 0; i < 5; ++i) effects.push_back(Random::Range(0.0f, 1.0f));
+        Random::insideUnitSphere();
+    }
+    EXPECT_EQ(Random::value(), second);
+    engine::VisualRandom::InitState(3);
+    EXPECT_EQ(engine::VisualRandom::value(), effects.front());
+}
+
 TEST_F(RandomTest, RangesKeepTheirBounds) {
     bool sawTop = false;
     for (int i = 0; i < 20000; ++i) {

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/RenderView.h"
 #include "engine/rendering/Screen.h"
 #include "tests/support/SceneFixture.h"
 
@@ -104,6 +105,23 @@ TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndFollowTheCameraYaw) {
     engine::Ray top = camera.ScreenPointToRay(engine::Vector2(960, 1080));
     ExpectNear(top.direction, Vector3(1, kTan30, 0).normalized());
     ExpectNear(camera.WorldToScreenPoint(top.GetPoint(7.0f)), {960, 1080, top.GetPoint(7.0f).x}, 0.05f);
+}
+
+// A shake moves the pose the picture is drawn from; what the game reads of the camera stays where it is.
+TEST_F(CameraTest, APictureDrawnFromAnotherPoseLeavesTheScreenMappingOnTheCamera) {
+    Camera& camera = MakeCamera({0, 0, -10});
+    auto& lens = engine::GameObject::Create("Lens", camera.transform());
+    const engine::Matrix4x4 rest = engine::RenderView::FromCamera(camera).view;
+    camera.drawFrom = &lens.transform();
+    EXPECT_EQ(engine::RenderView::FromCamera(camera).view.values, rest.values) << "a lens at rest draws the same picture";
+
+    lens.transform().SetLocalPosition({0.5f, 0, 0});
+    const engine::RenderView drawn = engine::RenderView::FromCamera(camera);
+    ExpectNear(drawn.position, {0.5f, 0, -10});
+    ExpectNear(drawn.view.MultiplyPoint(Vector3(0.5f, 0, 0)), {0, 0, -10});
+    ExpectNear(camera.ScreenPointToRay(engine::Vector2(960, 540)).origin, {0, 0, -9.7f});
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {960, 540, 10});
+    EXPECT_EQ(camera.worldToCameraMatrix().values, rest.values);
 }
 
 TEST_F(CameraTest, ViewportRectSplitsTheScreen) {

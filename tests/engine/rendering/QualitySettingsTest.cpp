@@ -43,4 +43,18 @@ TEST_F(QualitySettingsTest, ALevelBringsItsRenderScaleAndUnknownLevelsAndScalesA
     EXPECT_EQ(Quality().GetQualityLevel(), 1);
 }
 
+TEST_F(QualitySettingsTest, VisualEffectsNeedBothTheLevelAndTheRunToAllowThem) {
+    EXPECT_TRUE(engine::QualitySettings::VisualEffectsOn());
+    Quality().SetQualityLevel(0);
+    EXPECT_FALSE(engine::QualitySettings::VisualEffectsOn()) << "the lowest level makes none";
+    Quality().SetQualityLevel(3);
+    EXPECT_TRUE(Quality().visualEffects());
+    Quality().SetVisualEffectsAllowed(false);
+    EXPECT_FALSE(engine::QualitySettings::VisualEffectsOn()) << "a run without a window makes none";
+    Quality().SetQualityLevel(4);
+    EXPECT_FALSE(Quality().visualEffects()) << "a level change does not bring them back";
+    Quality().SetVisualEffectsAllowed(true);
+    EXPECT_TRUE(Quality().visualEffects());
+}
+
 }  // namespace

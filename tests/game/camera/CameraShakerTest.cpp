@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/QualitySettings.h"
+#include "engine/rendering/RenderView.h"
+#include "game/Game.h"
 #include "game/camera/CameraShaker.h"
 #include "game/foundation/ShakeCSS.h"
 #include "tests/support/SceneFixture.h"
@@ -119,6 +126,45 @@ TEST_F(CameraShakerTest, ANoneStyleDoesNothing) {
     shaker.Shake(nullptr);
     EXPECT_TRUE(shaker.isShaking()) << "the running shake goes on";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(CameraShakerTest, WithoutVisualEffectsNothingShakes) {
+    CameraShaker& shaker = AddShaker();
+    app().GetService<engine::QualitySettings>().SetVisualEffectsAllowed(false);
+    auto css = Style(1.0f, 1.0f, true);
+    shaker.Shake(css.get());
+    StepFrames(10);
+    EXPECT_FALSE(shaker.isShaking());
+    EXPECT_EQ(Local(), Vector3(5, 0, 0));
+}
+
+class ShippedCameraRigTest : public gloam::testing::SceneFixture {
+protected:
+    ShippedCameraRigTest() : SceneFixture(Options(1234, GLOAM_SOURCE_DIR "/content")) { gloam::RegisterGame(app()); }
+};
+
+// The shipped rig shakes only the pose its cameras draw from: the main camera the game reads for aiming and the
+// controls stays where the rig puts it.
+TEST_F(ShippedCameraRigTest, ShakesThePictureButNotTheCameraTheGameReads) {
+    LoadScene(1, "Level", [this](engine::Scene&) {
+        engine::Instantiate(app().GetService<engine::AssetDatabase>().LoadPrefab("prefabs/CameraRig"));
+    });
+    StepFrames(1);
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    const Vector3 rest = main->transform().position();
+    auto css = Style(1.0f, 0.5f);
+    CameraShaker::Instance()->Shake(css.get());
+    float drawnAway = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames(1);
+        EXPECT_EQ(main->transform().position(), rest);
+        drawnAway = std::max(drawnAway, (engine::RenderView::FromCamera(*main).position - rest).magnitude());
+    }
+    EXPECT_GT(drawnAway, 0.0f) << "the picture shakes";
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        EXPECT_EQ(camera->drawFrom.Get(), CameraShaker::Instance()->selfTransform.Get()) << camera->gameObject().name;
+    }
 }
 
 TEST_F(CameraShakerTest, TheShakeEndsWithItsScene) {
