@@ -58,6 +58,9 @@ constexpr int kWallLayers = 1 << 0;
 // Hurt this much, the hero goes for the pickups it sees before the enemies that are not on it.
 constexpr float kHurtHealth = 0.6f;
 constexpr float kHurtPickupRange = 25.0f;
+// Hurt this much with nothing left to fight, the hero takes the pickups this near before it leaves the level.
+constexpr float kTopUpHealth = 0.9f;
+constexpr float kTopUpRange = 60.0f;
 constexpr float kCloseRange = 3.0f;
 // Hurt this much, the hero keeps this far from the enemy it fights, looking this far behind it for a wall.
 constexpr float kKiteHealth = 0.35f;
@@ -386,6 +389,11 @@ Autopilot::Objective Autopilot::Choose(const AutopilotSight& sight) const {
     if (feature != nullptr) return pick(feature);
     if (const auto* waypoint = sight.Nearest({Kind::Checkpoint, Kind::Encounter}, INFINITY)) return pick(waypoint);
     if (const auto* enemy = sight.Nearest(Kind::Enemy, INFINITY)) return pick(enemy);
+    // Hurt with nothing left to fight, the hero takes what lies about before it leaves: the next level starts
+    // with the hit points this one ends with.
+    if (sight.heroHealth < kTopUpHealth) {
+        if (const auto* pickup = NearestOnTheWay(sight, Kind::Pickup, kTopUpRange)) return pick(pickup);
+    }
     return pick(sight.Nearest(Kind::Exit, INFINITY));
 }
 
