@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -585,28 +586,37 @@ bool Autopilot::TryDodge(const AutopilotSight& sight) {
     return true;
 }
 
-// A shot flying at the hero: roll across its path, or step out of it while the roll is not ready. Of the two
-// sides, the one fewer shots fly at goes first, so a fan is left through a gap instead of into the next shot.
+// The shot flying at the hero that arrives first: roll out of its path, or step out of it while the roll is
+// not ready, the way fewest shots fly at, so a fan is left through a gap instead of into the next shot.
 bool Autopilot::DodgeShot(const AutopilotSight& sight) {
     if (options_.passive) return false;
+    // The shot that arrives first.
+    const AutopilotSight::Thing* first = nullptr;
+    Vector3 firstMiss;
+    float soonest = INFINITY;
     for (const AutopilotSight::Thing& shot : sight.things) {
         Vector3 miss;
         if (!Threatens(shot, sight.heroPosition, miss)) continue;
-        Vector3 step = Flat(shot.moved);
-        Vector3 side = (miss.sqrMagnitude() > 1e-4f ? miss : Vector3(step.z, 0.0f, -step.x)).normalized();
-        const Vector3 there = side * kSidestepProbe;
-        if (ShotsAt(sight, sight.heroPosition - there) < ShotsAt(sight, sight.heroPosition + there)) side = -side;
-        if (dodgeIn_ > 0.0f) {
-            // A finger on the joystick rests before it leans, too late for a step out of the way.
-            if (sight.touchPlay) return false;
-            Drive(sight, OpenSide(sight, side), Button::None);
-            return true;
-        }
-        dodgeIn_ = kRollCooldown;
-        Drive(sight, side, Button::Dodge);
+        const Vector3 step = Flat(shot.moved);
+        const float updates = Vector3::Dot(Flat(sight.heroPosition - shot.position), step) / step.sqrMagnitude();
+        if (updates >= soonest) continue;
+        soonest = updates;
+        first = &shot;
+        firstMiss = miss;
+    }
+    if (first == nullptr) return false;
+    const Vector3 step = Flat(first->moved);
+    Vector3 side = (firstMiss.sqrMagnitude() > 1e-4f ? firstMiss : Vector3(step.z, 0.0f, -step.x)).normalized();
+    side = ClearestSide(sight, side);
+    if (dodgeIn_ > 0.0f) {
+        // A finger on the joystick rests before it leans, too late for a step out of the way.
+        if (sight.touchPlay) return false;
+        Drive(sight, OpenSide(sight, side), Button::None);
         return true;
     }
-    return false;
+    dodgeIn_ = kRollCooldown;
+    Drive(sight, side, Button::Dodge);
+    return true;
 }
 
 // Whether the shot will pass near `at` soon; `miss` is from the nearest point of its path to `at`.
@@ -626,6 +636,25 @@ int Autopilot::ShotsAt(const AutopilotSight& sight, Vector3 at) {
     Vector3 miss;
     auto threatens = [&](const AutopilotSight::Thing& shot) { return Threatens(shot, at, miss); };
     return static_cast<int>(std::count_if(sight.things.begin(), sight.things.end(), threatens));
+}
+
+// In a fan of shots, of the ways out (the two sides of the shot first, then all round), the one the fewest
+// shots fly at, along the navigation mesh.
+Vector3 Autopilot::ClearestSide(const AutopilotSight& sight, Vector3 side) {
+    Vector3 best = side;
+    int fewest = std::numeric_limits<int>::max();
+    const Vector3 across(side.z, 0.0f, -side.x);
+    for (Vector3 way : {side, -side, (side + across).normalized(), (side - across).normalized(), (-side + across).normalized(),
+                        (-side - across).normalized(), across, -across}) {
+        const Vector3 to = sight.heroPosition + way * kSidestepProbe;
+        engine::NavMeshHit blocked;
+        if (engine::NavMesh::Raycast(sight.heroPosition, to, blocked, engine::NavMesh::AllAreas)) continue;
+        const int shots = ShotsAt(sight, to);
+        if (shots >= fewest) continue;
+        fewest = shots;
+        best = way;
+    }
+    return best;
 }
 
 // The side to step to, or the other one when a wall stands there.

@@ -116,6 +116,7 @@ private:
     bool DodgeShot(const AutopilotSight& sight);
     static bool Threatens(const AutopilotSight::Thing& shot, engine::Vector3 at, engine::Vector3& miss);
     static int ShotsAt(const AutopilotSight& sight, engine::Vector3 at);
+    static engine::Vector3 ClearestSide(const AutopilotSight& sight, engine::Vector3 side);
     engine::Vector3 OpenSide(const AutopilotSight& sight, engine::Vector3 side) const;
     engine::Vector3 NextCorner(const AutopilotSight& sight, engine::Vector3 target, float frameSeconds);
     // Drives the devices: a world direction (or none) and one press of an action button this update.
