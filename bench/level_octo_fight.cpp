@@ -34,7 +34,6 @@ constexpr float kRadius = 0.1f;
 constexpr float kMuzzleHeight = 1.5f;
 // Past the intro: the boss has jumped into the arena and fights in waves.
 constexpr int kIntroFrames = 600;
-constexpr int kHeroLayer = 9;
 // Fifteen seconds of the fight, each run from a fresh boot: the same frames every time.
 constexpr int kFightFrames = 900;
 
@@ -119,38 +118,36 @@ void BM_OctoFightFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OctoFightFrame)->Arg(100)->Arg(300)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OctoFightFrame)->Arg(0)->Arg(100)->Arg(300)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 
-// The floor of that work issued directly in the same arena: the same bullets moved along the same fans, one
-// sphere overlap each for its contacts (a bullet that meets a wall or the hero is fired again, as is one past
-// its range), and the boss's one sight line to the hero.
-void BM_RawOctoProjectilesFloor(benchmark::State& state) {
+// The floor of that frame: the same fight through the game's loop, with the volley issued directly instead of
+// as bullets: the same shots moved along the same fans, one sphere overlap each for its contacts (a shot that
+// meets a collider is fired again, as is one past its range).
+void BM_OctoFightFloor(benchmark::State& state) {
     OctoFight fight;
-    for (gloam::Bullet* bullet : engine::FindObjectsOfType<gloam::Bullet>()) bullet->gameObject().SetActive(false);
     const int count = static_cast<int>(state.range(0));
-    const Vector3 muzzle = fight.Muzzle();
-    const Vector3 hero = engine::FindObjectOfType<gloam::PlayerCharacter>()->transform().position() + Vector3(0, 1, 0);
-    std::vector<Vector3> positions(static_cast<std::size_t>(count), muzzle);
+    std::vector<Vector3> positions(static_cast<std::size_t>(count), fight.Muzzle());
     std::vector<float> travelled(static_cast<std::size_t>(count), 0.0f);
     std::vector<Vector3> directions;
     for (int i = 0; i < count; ++i) directions.push_back(FanDirection(i));
     std::array<engine::Ref<engine::Collider>, 16> hits;
     const float step = kSpeed * kFrame;
+    fight.app->Tick(kFrame);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Physics::Linecast(muzzle, hero, 1 | (1 << kHeroLayer)));
+        fight.app->Tick(kFrame);
         for (int i = 0; i < count; ++i) {
             const auto at = static_cast<std::size_t>(i);
             positions[at] += directions[at] * step;
             travelled[at] += step;
             const int touched = engine::Physics::OverlapSphereNonAlloc(positions[at], kRadius, hits);
             if (touched == 0 && travelled[at] < kRange) continue;
-            positions[at] = muzzle;
+            positions[at] = fight.Muzzle();
             travelled[at] = 0.0f;
         }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RawOctoProjectilesFloor)->Arg(100)->Arg(300)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OctoFightFloor)->Arg(100)->Arg(300)->Iterations(kFightFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

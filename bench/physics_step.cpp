@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -21,7 +23,8 @@
 
 // One level-sized scene, built twice: through the engine's physics and straight on Bullet. Each frame 50 of
 // the 200 colliders move, one trigger step runs and 1,000 sphere overlaps look around. The ratio of the two
-// times is what the facade costs (target: at most 1.2).
+// times is what the facade costs (target: at most 1.2). As in a level, every trigger has a handler that
+// hears its contacts.
 
 namespace {
 
@@ -33,6 +36,13 @@ constexpr float kArea = 40;
 constexpr float kFrame = engine::Application::kDefaultFrameSeconds;
 
 enum class Kind { Sphere, Box, Capsule };
+
+// A trigger's handler, as light as one gets.
+class Listener final : public engine::Behaviour {
+public:
+    void OnTriggerEnter(engine::Collider&) override { ++entered; }
+    static inline long entered = 0;
+};
 
 struct Placement {
     Kind kind;
@@ -99,6 +109,7 @@ void BM_FacadeFrame(benchmark::State& state) {
             }
         }
         collider->SetIsTrigger(p.trigger);
+        if (p.trigger) object.AddComponent<Listener>();
         if (p.moves) {
             object.AddComponent<engine::Rigidbody>();
             movers.push_back(&object.transform());
@@ -118,13 +129,16 @@ void BM_FacadeFrame(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
     state.counters["overlapsFound"] = benchmark::Counter(static_cast<double>(found) / frame);
+    state.counters["entered"] = benchmark::Counter(static_cast<double>(Listener::entered) / frame);
+    Listener::entered = 0;
 }
 // The arguments are the number of overlaps per frame (0 times the trigger step alone) and whether the movers
 // move: standing still, their pairs keep the last step's answers.
 BENCHMARK(BM_FacadeFrame)->Args({0, 1})->Args({kOverlaps, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 // The same work written straight against Bullet, as lean as such code gets: shapes and flags kept beside the
-// objects, the same narrow-phase filter, the same contact diff and the same overlap filtering.
+// objects, the same pair filter in the broad phase and the narrow phase, the same contact diff, one call per
+// new contact and the same overlap filtering.
 struct DirectObject {
     std::unique_ptr<btConvexInternalShape> shape;
     btCollisionObject object;
@@ -136,13 +150,26 @@ struct DirectObject {
 
 DirectObject& Of(const btCollisionObject* object) { return *static_cast<DirectObject*>(object->getUserPointer()); }
 
+bool MayTouch(const DirectObject& a, const DirectObject& b) { return (a.trigger || b.trigger) && (a.moves || b.moves); }
+
 class DirectDispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return (Of(a).trigger || Of(b).trigger) && (Of(a).moves || Of(b).moves);
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override { return MayTouch(Of(a), Of(b)); }
+};
+
+class DirectPairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return MayTouch(Of(static_cast<btCollisionObject*>(a->m_clientObject)),
+                        Of(static_cast<btCollisionObject*>(b->m_clientObject)));
     }
 };
+
+// The contact's handler on the trigger's side.
+void Entered(DirectObject& object, long& entered) {
+    if (object.trigger) ++entered;
+}
 
 class DirectOverlap final : public btCollisionWorld::ContactResultCallback {
 public:
@@ -172,6 +199,8 @@ void BM_BulletFrame(benchmark::State& state) {
     btDefaultCollisionConfiguration configuration;
     DirectDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
+    DirectPairFilter filter;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     std::vector<std::unique_ptr<DirectObject>> objects;
     btCollisionWorld world(&dispatcher, &broadphase, &configuration);
     std::vector<Placement> layout = Layout();
@@ -205,7 +234,7 @@ void BM_BulletFrame(benchmark::State& state) {
     std::array<DirectObject*, 64> buffer{};
     unsigned stamp = 0;
     int frame = 0;
-    long changed = 0;
+    long entered = 0;
     long found = 0;
     for (auto _ : state) {
         ++frame;
@@ -229,9 +258,11 @@ void BM_BulletFrame(benchmark::State& state) {
         }
         std::sort(touching.begin(), touching.end());
         changes.clear();
-        std::set_symmetric_difference(previous.begin(), previous.end(), touching.begin(), touching.end(),
-                                      std::back_inserter(changes));
-        changed += static_cast<long>(changes.size());
+        std::set_difference(touching.begin(), touching.end(), previous.begin(), previous.end(), std::back_inserter(changes));
+        for (auto& [a, b] : changes) {
+            Entered(*a, entered);
+            Entered(*b, entered);
+        }
         std::swap(previous, touching);
         for (int i = 0; i < state.range(0); ++i) {
             engine::Vector3 probe = probes[i];
@@ -247,8 +278,8 @@ void BM_BulletFrame(benchmark::State& state) {
             found += static_cast<long>(count);
         }
     }
-    benchmark::DoNotOptimize(changed);
     state.counters["overlapsFound"] = benchmark::Counter(static_cast<double>(found) / frame);
+    state.counters["entered"] = benchmark::Counter(static_cast<double>(entered) / frame);
     for (auto& entry : objects) world.removeCollisionObject(&entry->object);
 }
 BENCHMARK(BM_BulletFrame)->Arg(0)->Arg(kOverlaps)->Unit(benchmark::kMicrosecond);

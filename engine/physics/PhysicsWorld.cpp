@@ -35,6 +35,7 @@ struct PhysicsBody {
     bool moving = false;
     std::uint64_t rigidbodyGeneration = ~std::uint64_t{0};
     std::uint64_t rigidbodyPoseVersion = 0;
+    bool ownRigidbody = false;
     // The rest of what decides whether a pair could ever make a trigger contact, as last looked at.
     bool trigger = false;
     bool parked = false;
@@ -111,10 +112,16 @@ bool Accepts(const PhysicsBody& body, int layerMask, bool hitTriggers) {
 }
 
 void RefreshRigidbody(PhysicsBody& body) {
-    if (body.rigidbodyGeneration == Rigidbody::generation() && body.rigidbodyPoseVersion == body.poseVersion) return;
+    // While no Rigidbody comes or goes, one on the collider's own object stays the nearest wherever the object
+    // is moved to.
+    if (body.rigidbodyGeneration == Rigidbody::generation() &&
+        (body.ownRigidbody || body.rigidbodyPoseVersion == body.poseVersion)) {
+        return;
+    }
     body.rigidbodyGeneration = Rigidbody::generation();
     body.rigidbodyPoseVersion = body.poseVersion;
     body.rigidbody = body.collider->attachedRigidbody();
+    body.ownRigidbody = body.rigidbody != nullptr && &body.rigidbody->gameObject() == &body.collider->gameObject();
     body.moving = body.rigidbody != nullptr || dynamic_cast<const CharacterController*>(body.collider) != nullptr;
 }
 
@@ -147,8 +154,9 @@ public:
     }
 };
 
-bool Touches(btCollisionAlgorithm& algorithm) {
-    btManifoldArray manifolds;
+// `manifolds` is scratch space, kept by the caller so that no pair allocates.
+bool Touches(btCollisionAlgorithm& algorithm, btManifoldArray& manifolds) {
+    manifolds.resize(0);
     algorithm.getAllContactManifolds(manifolds);
     for (int m = 0; m < manifolds.size(); ++m) {
         const btPersistentManifold& manifold = *manifolds[m];
@@ -159,8 +167,8 @@ bool Touches(btCollisionAlgorithm& algorithm) {
     return false;
 }
 
-void ClearManifolds(btCollisionAlgorithm& algorithm) {
-    btManifoldArray manifolds;
+void ClearManifolds(btCollisionAlgorithm& algorithm, btManifoldArray& manifolds) {
+    manifolds.resize(0);
     algorithm.getAllContactManifolds(manifolds);
     for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
 }
@@ -214,9 +222,9 @@ private:
             answer.touches = known->touches;
         } else {
             // Contact points are rebuilt from scratch: a kept point could outlive the contact it measured.
-            if (pair.m_algorithm != nullptr) ClearManifolds(*pair.m_algorithm);
+            if (pair.m_algorithm != nullptr) ClearManifolds(*pair.m_algorithm, manifolds_);
             defaultNearCallback(pair, *this, info);
-            answer.touches = pair.m_algorithm != nullptr && Touches(*pair.m_algorithm);
+            answer.touches = pair.m_algorithm != nullptr && Touches(*pair.m_algorithm, manifolds_);
         }
         seen_.push_back(answer);
         if (!answer.touches) return;
@@ -228,6 +236,7 @@ private:
 
     std::vector<Answer> known_;
     std::vector<Answer> seen_;
+    btManifoldArray manifolds_;
     std::vector<ColliderPair>* touching_ = nullptr;
 };
 
