@@ -4,6 +4,7 @@
 #include "engine/core/VisualRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/CoroutineRunner.h"
@@ -23,6 +24,7 @@ void CatEvasionVFX::Awake() {
 }
 
 void CatEvasionVFX::Play() {
+    if (!engine::QualitySettings::VisualEffectsOn()) return;
     if (tweenMainModel) CoroutineRunner::Instance()->StartRoutine(ModelFlash(Self(this)));
     if (tweenSideGhosts) TweenGhosts();
 }

@@ -3,12 +3,18 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/routines/Waits.h"
 #include "game/foundation/CoroutineRunner.h"
 
 namespace gloam {
 
 void ChainLightningVisual::Show(engine::Ref<engine::GameObject> targetA, engine::Ref<engine::GameObject> targetB) {
+    // Without effects the copy has nothing to show.
+    if (!engine::QualitySettings::VisualEffectsOn()) {
+        engine::Object::Destroy(&gameObject());
+        return;
+    }
     gameObject().SetActive(true);
     CoroutineRunner::Instance()->StartRoutine(Follow(Self(this), targetA, targetB));
 }

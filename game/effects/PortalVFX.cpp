@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
+#include "engine/rendering/QualitySettings.h"
 #include "game/foundation/CoroutineRunner.h"
 #include "game/foundation/UtilityFunctions.h"
 
@@ -14,7 +15,8 @@ void PortalVFX::Show() {
     if (closing_.IsRunning()) CoroutineRunner::Instance()->StopCoroutineHandle(closing_);
     gameObject().SetActive(true);
     if (engine::Animator* clips = animator.Get()) clips->Play("Spawn");
-    if (engine::ParticleSystem* swirl = particles.Get()) swirl->Play();
+    engine::ParticleSystem* swirl = particles.Get();
+    if (swirl != nullptr && engine::QualitySettings::VisualEffectsOn()) swirl->Play();
 }
 
 void PortalVFX::Hide() {

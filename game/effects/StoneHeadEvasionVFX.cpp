@@ -4,6 +4,7 @@
 #include "engine/core/VisualRandom.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
@@ -34,6 +35,7 @@ void StoneHeadEvasionVFX::DrawGhostsAs(const std::shared_ptr<engine::Mesh>& head
 }
 
 void StoneHeadEvasionVFX::Play() {
+    if (!engine::QualitySettings::VisualEffectsOn()) return;
     if (engine::ParticleSystem* ghost = mainGhost.Get()) {
         ghost->Stop();
         ghost->Play();

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/Renderer.h"
 #include "game/combat/CharacterModel.h"
 #include "game/effects/CatEvasionVFX.h"
@@ -109,6 +110,14 @@ TEST_F(CatEvasionVFXTest, TheModelFlashesThroughItsTransparentMaterialsAndComesB
     engine::RandomGenerator sharedFresh(1234 + 1);
     EXPECT_FLOAT_EQ(engine::Random::value(), static_cast<float>(engineFresh.NextUInt() / 4294967295.0));
     EXPECT_DOUBLE_EQ(engine::SharedRandom::NextDouble(), sharedFresh.NextDouble());
+}
+
+TEST_F(CatEvasionVFXTest, WithoutEffectsADodgeShowsNothing) {
+    app().GetService<engine::QualitySettings>().SetVisualEffectsAllowed(false);
+    dodge->Play();
+    for (engine::GameObject* ghost : ghosts) EXPECT_FALSE(ghost->activeSelf());
+    EXPECT_EQ(body->sharedMaterial(), opaque.get());
+    EXPECT_TRUE(whiskers->enabled());
 }
 
 }  // namespace

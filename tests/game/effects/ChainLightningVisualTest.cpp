@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/rendering/LightningBolt.h"
 #include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/QualitySettings.h"
 #include "game/effects/ChainLightningVisual.h"
 #include "tests/support/SceneFixture.h"
 
@@ -67,6 +68,15 @@ TEST_F(ChainLightningVisualTest, AnEndWhoseTargetIsDestroyedStaysWhereTheTargetW
     StepFrames(3);
     EXPECT_EQ(bolt.endObject->transform().position(), Vector3(3, 1.5f, 0));
     EXPECT_EQ(bolt.startObject->transform().position(), Vector3(0, 1.5f, 1)) << "the other end still follows";
+}
+
+TEST_F(ChainLightningVisualTest, WithoutEffectsTheCopyIsGoneAtOnce) {
+    app().GetService<engine::QualitySettings>().SetVisualEffectsAllowed(false);
+    ChainLightningVisual& visual = MakeVisual();
+    engine::Ref<engine::GameObject> copy(&visual.gameObject());
+    visual.Show(&Target("A", {0, 0, 0}), &Target("B", {2, 0, 0}));
+    StepFrames(1);
+    EXPECT_FALSE(copy);
 }
 
 }  // namespace
