@@ -11,6 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -94,5 +96,33 @@ void BM_FrameWith500Animators(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAnimators);
 }
 BENCHMARK(BM_FrameWith500Animators);
+
+// HUD-like clips: each animator pulses a group's alpha, an image's colour and its object's scale.
+const char* kPulse = R"({
+  "clips": [{"name": "Pulse", "length": 0.6, "loop": true, "curves": [
+    {"component": "CanvasGroup", "field": "alpha", "keys": [[0, 0.5], [0.3, 1], [0.6, 0.5]]},
+    {"path": "Face", "component": "Image", "field": "color", "channel": "a", "keys": [[0, 0], [0.6, 1]]},
+    {"component": "Transform", "field": "localScale", "channel": "x", "keys": [[0, 1], [0.3, 1.1], [0.6, 1]]},
+    {"component": "Transform", "field": "localScale", "channel": "y", "keys": [[0, 1], [0.3, 1.1], [0.6, 1]]}]}],
+  "layers": [{"name": "Base Layer", "states": [{"name": "Pulse", "clip": "Pulse"}]}]
+})";
+
+void BM_FrameWith200PropertyClips(benchmark::State& state) {
+    engine::Application app;
+    auto controller = engine::AnimatorControllerLoader::Parse(nlohmann::json::parse(kPulse), "Pulse.json", "Pulse");
+    constexpr int kAnimators = 200;
+    for (int i = 0; i < kAnimators; ++i) {
+        engine::GameObject& object = engine::GameObject::Create("Badge");
+        object.AddComponent<engine::CanvasGroup>();
+        engine::GameObject& face = engine::GameObject::Create("Face");
+        face.transform().SetParent(object.transform());
+        face.AddComponent<engine::Image>();
+        object.AddComponent<engine::Animator>().SetRuntimeAnimatorController(controller);
+    }
+    app.Tick();
+    for (auto _ : state) app.Tick();
+    state.SetItemsProcessed(state.iterations() * kAnimators);
+}
+BENCHMARK(BM_FrameWith200PropertyClips);
 
 }  // namespace

@@ -85,6 +85,11 @@ set(kAllowed
   # The reward orb shows what it paid as a floating text in its own style.
   "progression ui/FloatingTextFactory.h"
   "progression ui/FloatingTextCSS.h"
+  # The canvas enabler switches the bobs and kept rotations of its canvas with it; the quest panel hides the
+  # billboard of the reward orb it copies to the hero.
+  "ui effects/BuoyancyBob.h"
+  "ui effects/KeepRotation.h"
+  "ui effects/Billboard.h"
 )
 
 # Library headers game code reaches only through engine/.

@@ -91,6 +91,7 @@ void Animator::Bind(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     layers_ = std::move(layers);
     ResetParameters();
+    clipBindingsStale_ = true;
     deltaPosition_ = Vector3::zero();
     rootPosition_ = transform().position();
 
@@ -147,7 +148,39 @@ void Animator::Advance() {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (!AdvanceLayer(static_cast<int>(i), seconds, generation, i == 0 ? &rootMotion : nullptr)) return;
     }
+    ApplyProperties(generation);
+    if (generation_ != generation) return;
     MoveRoot(rootMotion);
+}
+
+void Animator::ApplyProperties(std::uint64_t generation) {
+    if (clipBindingsStale_) {
+        clipBindings_.Reset(controller_->clips.size());
+        clipBindingsStale_ = false;
+    }
+    for (std::size_t i = 0; i < layers_.size() && generation_ == generation; ++i) {
+        const Layer& layer = layers_[i];
+        int index = static_cast<int>(i);
+        StatePlayback current = layer.current;
+        if (layer.transition == nullptr) {
+            ApplyProperties(index, current, 1.0f);
+            continue;
+        }
+        StatePlayback next = layer.next;
+        float duration = layer.transition->duration;
+        float weight = duration > 0 ? Mathf::Clamp01(static_cast<float>(layer.transitionElapsed / duration)) : 1.0f;
+        ApplyProperties(index, current, 1.0f);
+        if (generation_ == generation) ApplyProperties(index, next, weight);
+    }
+}
+
+void Animator::ApplyProperties(int layer, const StatePlayback& playback, float weight) {
+    const AnimatorState& state = StateOf(layer, playback);
+    const AnimationClip* clip = controller_->ClipOf(state);
+    if (clip == nullptr || clip->tracks.empty()) return;
+    double time = playback.time();
+    time = state.loop ? std::fmod(time, static_cast<double>(clip->length)) : std::min(time, double{clip->length});
+    clipBindings_.Apply(gameObject(), *clip, static_cast<std::size_t>(state.clip), time, weight, System());
 }
 
 bool Animator::AdvanceLayer(int index, double seconds, std::uint64_t generation, Vector3* rootMotion) {

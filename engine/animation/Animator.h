@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/ClipBindings.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/animation/StatePlayback.h"
 #include "engine/assets/EnumDescription.h"
@@ -34,7 +35,9 @@ inline EnumDescription<AnimatorUpdateMode> ReflectEnum(AnimatorUpdateMode) {
 // transition) advance and the clip events they pass are sent to the object's AnimationEventReceivers; a
 // running transition completes once its duration has passed, otherwise the any-state transitions and then
 // the current state's are tested and the first that holds starts (consuming its triggers); last, the
-// playing states' OnStateUpdate hooks run. A running transition cannot be interrupted by another.
+// playing states' OnStateUpdate hooks run. A running transition cannot be interrupted by another. After
+// every layer, the fields the playing clips animate are written (a transition's destination blended in
+// over its duration), layer after layer.
 class Animator final : public Behaviour {
 public:
     static constexpr int StringToHash(std::string_view name) { return HashAnimatorName(name); }
@@ -161,6 +164,8 @@ private:
     bool FireEvents(std::uint64_t generation);
     void SendEvent(const AnimationClip& clip, const AnimationEvent& event);
     void MoveRoot(Vector3 localMotion);
+    void ApplyProperties(std::uint64_t generation);
+    void ApplyProperties(int layer, const StatePlayback& playback, float weight);
 
     const AnimatorState& StateOf(int layer, const StatePlayback& playback) const;
     double StateSpeed(const AnimatorState& state) const;
@@ -189,6 +194,8 @@ private:
     // Bindings replaced while a callback was running; their behaviours may still be on the call stack.
     std::vector<Binding> retired_;
     std::vector<PassedEvent> passedEvents_;
+    ClipBindings clipBindings_;
+    bool clipBindingsStale_ = true;  // a rebind drops them before the next write, never during one
     std::uint64_t generation_ = 0;  // bumped by every rebind, so a step notices one made by a callback
     int callbackDepth_ = 0;
     float speed_ = 1.0f;

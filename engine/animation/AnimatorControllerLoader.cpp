@@ -175,7 +175,7 @@ private:
     }
 
     void AddClip(const json& entry, const std::string& path) {
-        reader_.ExpectObject(entry, path, {"name", "length", "loop", "events", "rootMotion"});
+        reader_.ExpectObject(entry, path, {"name", "length", "loop", "events", "rootMotion", "curves"});
         AnimationClip clip;
         clip.name = reader_.Name(entry, "name", path);
         if (FindClip(clip.name) >= 0) reader_.Fail(Join(path, "name"), "clip '" + clip.name + "' is already defined");
@@ -190,7 +190,65 @@ private:
         }
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        const json& curves = reader_.Array(entry, "curves", path);
+        for (std::size_t i = 0; i < curves.size(); ++i) AddCurve(curves[i], At(Join(path, "curves"), i), clip);
         controller_.clips.push_back(std::move(clip));
+    }
+
+    // A curve animates one channel of a field; the curves of one field make up its track.
+    void AddCurve(const json& entry, const std::string& path, AnimationClip& clip) const {
+        reader_.ExpectObject(entry, path, {"path", "component", "field", "channel", "keys"});
+        PropertyTrack track;
+        track.path = reader_.String(entry, "path", path, "");
+        track.component = reader_.Name(entry, "component", path);
+        track.field = reader_.Name(entry, "field", path);
+        if (std::optional<PropertyTrackProblem> problem = ResolvePropertyTrack(track)) {
+            reader_.Fail(Join(path, problem->key), problem->message);
+        }
+        AnimationCurve curve = ReadKeys(reader_.Array(entry, "keys", path, true), Join(path, "keys"));
+        auto existing = std::find_if(clip.tracks.begin(), clip.tracks.end(),
+                                     [&](const PropertyTrack& other) { return other.SameTarget(track); });
+        PropertyTrack& target = existing != clip.tracks.end() ? *existing : clip.tracks.emplace_back(std::move(track));
+        std::string channel = reader_.String(entry, "channel", path, "");
+        if (std::optional<PropertyTrackProblem> problem = AddPropertyCurve(target, channel, std::move(curve))) {
+            reader_.Fail(Join(path, problem->key), problem->message);
+        }
+    }
+
+    // [time, value] keys make straight segments; [time, value, inTangent, outTangent] give the slopes.
+    AnimationCurve ReadKeys(const json& keys, const std::string& path) const {
+        if (keys.empty()) reader_.Fail(path, "a curve needs at least one key");
+        std::vector<Keyframe> frames;
+        std::vector<bool> explicitTangents;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            std::string keyPath = At(path, i);
+            const json& key = keys[i];
+            if (!key.is_array() || (key.size() != 2 && key.size() != 4)) {
+                reader_.Fail(keyPath, "expected [time, value] or [time, value, inTangent, outTangent]");
+            }
+            json named = {{"time", key[0]}, {"value", key[1]}};
+            Keyframe frame(reader_.Float(named, "time", keyPath), reader_.Float(named, "value", keyPath));
+            if (key.size() == 4) {
+                json tangents = {{"in", key[2]}, {"out", key[3]}};
+                frame.inTangent = reader_.Float(tangents, "in", keyPath);
+                frame.outTangent = reader_.Float(tangents, "out", keyPath);
+            }
+            if (!frames.empty() && frame.time <= frames.back().time) reader_.Fail(keyPath, "keys must go forward in time");
+            frames.push_back(frame);
+            explicitTangents.push_back(key.size() == 4);
+        }
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if (explicitTangents[i]) continue;
+            float before = i > 0 ? Slope(frames[i - 1], frames[i]) : 0.0f;
+            float after = i + 1 < frames.size() ? Slope(frames[i], frames[i + 1]) : 0.0f;
+            frames[i].inTangent = i > 0 ? before : after;
+            frames[i].outTangent = i + 1 < frames.size() ? after : before;
+        }
+        return AnimationCurve(std::move(frames));
+    }
+
+    static float Slope(const Keyframe& from, const Keyframe& to) {
+        return (to.value - from.value) / (to.time - from.time);
     }
 
     Vector3 ReadVector(const json& value, const std::string& path) const {

@@ -18,7 +18,10 @@ class JsonContext;
 //   {"class": "AnimatorController",        (optional here; the asset database needs it)
 //    "parameters": [{"name", "type": float|int|bool|trigger, "default"}],
 //    "clips": [{"name", "length", "loop", "rootMotion": [x, y, z] per second,
-//               "events": [{"time" (seconds), "function", "int", "float", "string"}]}],
+//               "events": [{"time" (seconds), "function", "int", "float", "string"}],
+//               "curves": [{"path" (child names, "" for the animator's object), "component" (a class,
+//                           "GameObject" or "Transform"), "field", "channel" (r g b a, x y z; none for a float
+//                           or bool), "keys": [[time, value], ...] or [[time, value, inTangent, outTangent]]}]}],
 //    "layers": [{"name", "defaultState" (else the first), "states": [...], "anyStateTransitions": [...]}]}
 //   state: {"name", "tag", "clip", "speed", "speedParameter" (a float), "loop" (else the clip's),
 //           "transitions": [...], "behaviours": [{"class": "...", fields...}]}

@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Time.h"
+#include "game/effects/BuoyancyBob.h"
+#include "game/effects/KeepRotation.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/ShinyElement.h"
 
@@ -38,6 +40,8 @@ void CanvasEnabler::SetInteractable(bool interactable) {
 void CanvasEnabler::Add(engine::GameObject& object) {
     std::vector<engine::Behaviour*> found;
     for (auto* animator : object.GetComponentsInChildren<engine::Animator>(true)) found.push_back(animator);
+    for (auto* bob : object.GetComponentsInChildren<BuoyancyBob>(true)) found.push_back(bob);
+    for (auto* keep : object.GetComponentsInChildren<KeepRotation>(true)) found.push_back(keep);
     for (auto* shiny : object.GetComponentsInChildren<ShinyElement>(true)) found.push_back(shiny);
     for (auto* back : object.GetComponentsInChildren<BackButton>(true)) found.push_back(back);
     for (engine::Behaviour* behaviour : found) {

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/routines/Waits.h"
+#include "game/effects/Billboard.h"
 #include "game/foundation/AnimatorHashCache.h"
 #include "game/foundation/EventManager.h"
 #include "game/hero/PlayerCharacter.h"
@@ -185,6 +186,7 @@ void QuestUI::ClaimThroughOrb(RewardOrb& orbTemplate, PlayerCharacter& hero) {
     engine::GameObject& copy =
         engine::Instantiate(orbTemplate.gameObject(), hero.transform().position(), engine::Quaternion::identity());
     copy.GetComponent<RewardOrb>()->onStartDelaySeconds = kOrbStartDelaySeconds;
+    if (auto* billboard = copy.GetComponentInChildren<Billboard>()) billboard->gameObject().SetActive(false);
     for (engine::MeshRenderer* renderer : copy.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         renderer->SetEnabled(false);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/KeyQuery.h"
 #include "tests/support/InputFixture.h"
 
 namespace {
@@ -137,6 +138,23 @@ TEST_F(DeviceTest, TouchesAgeThroughTheirPhasesOnePerUpdate) {
     EXPECT_THROW(touchscreen.BeginTouch(0, {}), std::invalid_argument);
     for (int id = 100; id < 109; ++id) touchscreen.BeginTouch(id, {});
     EXPECT_THROW(touchscreen.BeginTouch(200, {}), std::invalid_argument);
+}
+
+TEST_F(DeviceTest, KeyQueriesAskTheKeyboardDirectlyAndSayNoWithoutOne) {
+    using engine::KeyQuery;
+    keyboard.Press("f2");
+    StepFrames(1);
+    EXPECT_TRUE(KeyQuery::WasPressedThisFrame("f2"));
+    EXPECT_TRUE(KeyQuery::IsPressed("f2"));
+    EXPECT_FALSE(KeyQuery::WasPressedThisFrame("w"));
+    StepFrames(1);
+    EXPECT_FALSE(KeyQuery::WasPressedThisFrame("f2")) << "only the frame it went down";
+    EXPECT_TRUE(KeyQuery::IsPressed("f2"));
+    EXPECT_THROW(KeyQuery::WasPressedThisFrame("hyperspace"), std::invalid_argument);
+
+    input.RemoveDevice(keyboard);
+    StepFrames(1);
+    EXPECT_FALSE(KeyQuery::IsPressed("f2"));
 }
 
 TEST_F(DeviceTest, DevicesGetUniqueNamesAndARemovedDeviceDropsItsEvents) {

@@ -72,6 +72,24 @@ TEST_F(TweenTest, RotationGoesTheShortestWay) {
                 0.5f);
 }
 
+TEST_F(TweenTest, AnUnscaledScaleTweenGrowsWhilePausedAndAnAlphaTweenKeepsTheColour) {
+    auto material = std::make_shared<engine::Material>("Glow");
+    material->SetColor("_TintColor", engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    Tweens::MaterialAlpha(*material, "_TintColor", 0.0f, 1.0f);
+    Tweens::UniformScale(transform, 3.0f, 1.0f)->SetUnscaledTime(true);
+    engine::Time::SetTimeScale(0.0f);
+    StepFrames(1);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(transform.localScale().y, 2.0f, 0.05f) << "on real time";
+    EXPECT_EQ(material->GetColor("_TintColor"), engine::Color(0.2f, 0.4f, 0.6f, 1.0f)) << "held by the pause";
+    engine::Time::SetTimeScale(1.0f);
+    StepSeconds(0.5f);
+    engine::Color tint = material->GetColor("_TintColor");
+    EXPECT_NEAR(tint.a, 0.5f, 0.02f);
+    EXPECT_EQ(engine::Color(tint.r, tint.g, tint.b, 1.0f), engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    EXPECT_EQ(transform.localScale(), Vector3(3, 3, 3));
+}
+
 TEST_F(TweenTest, ZeroDurationLandsAtOnceAndADestroyedTargetEndsTheTweenQuietly) {
     Tweens::UniformScale(transform, 3.0f, 0.0f);
     StepFrames(2);
