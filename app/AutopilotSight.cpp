@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
@@ -98,38 +100,65 @@ bool Worthwhile(const engine::Component* source) {
     return false;
 }
 
-void SeeFeatures(AutopilotSight& sight) {
-    auto see = [&](auto* source) {
-        if (Worthwhile(source)) See(sight, Kind::Feature, source->gameObject(), *source);
-    };
-    for (auto* chest : engine::FindObjectsOfType<Chest>()) see(chest);
-    for (auto* pad : engine::FindObjectsOfType<JumpRegion>()) see(pad);
-    for (auto* shop : engine::FindObjectsOfType<Shop>()) see(shop);
-    for (auto* run : engine::FindObjectsOfType<BoulderRegion>()) see(run);
-}
-
 // An encounter starts when the hero walks into it.
 bool Waiting(const WaveSpawn& encounter) { return encounter.HasMore() && encounter.TotalEnemiesSpawnedCount() == 0; }
 
-void SeeWorld(AutopilotSight& sight) {
-    for (auto* breakable : engine::FindObjectsOfType<BreakableObject>()) {
+// Everything a look searches the scene for, found in one walk.
+struct SceneKinds {
+    std::vector<PlayerCharacter*> heroes;
+    std::vector<engine::Sequencer*> cutscenes;
+    std::vector<BreakableObject*> breakables;
+    std::vector<Collectable*> pickups;
+    std::vector<OrbBase*> orbs;
+    std::vector<Checkpoint*> checkpoints;
+    std::vector<WaveSpawn*> encounters;
+    std::vector<Projectile*> shots;
+    std::vector<Chest*> chests;
+    std::vector<JumpRegion*> pads;
+    std::vector<Shop*> shops;
+    std::vector<BoulderRegion*> runs;
+    std::vector<CharacterReachedColliderCondition*> exits;
+
+    static SceneKinds Find() {
+        SceneKinds kinds;
+        std::tie(kinds.heroes, kinds.cutscenes, kinds.breakables, kinds.pickups, kinds.orbs, kinds.checkpoints,
+                 kinds.encounters, kinds.shots, kinds.chests, kinds.pads, kinds.shops, kinds.runs, kinds.exits) =
+            engine::FindObjectsOfTypes<PlayerCharacter, engine::Sequencer, BreakableObject, Collectable, OrbBase,
+                                       Checkpoint, WaveSpawn, Projectile, Chest, JumpRegion, Shop, BoulderRegion,
+                                       CharacterReachedColliderCondition>();
+        return kinds;
+    }
+};
+
+void SeeFeatures(AutopilotSight& sight, const SceneKinds& kinds) {
+    auto see = [&](auto* source) {
+        if (Worthwhile(source)) See(sight, Kind::Feature, source->gameObject(), *source);
+    };
+    for (auto* chest : kinds.chests) see(chest);
+    for (auto* pad : kinds.pads) see(pad);
+    for (auto* shop : kinds.shops) see(shop);
+    for (auto* run : kinds.runs) see(run);
+}
+
+void SeeWorld(AutopilotSight& sight, const SceneKinds& kinds) {
+    for (auto* breakable : kinds.breakables) {
         if (!breakable->IsBroken()) See(sight, Kind::Breakable, breakable->gameObject(), *breakable);
     }
-    for (auto* pickup : engine::FindObjectsOfType<Collectable>()) See(sight, Kind::Pickup, pickup->gameObject(), *pickup);
-    for (auto* orb : engine::FindObjectsOfType<OrbBase>()) {
+    for (auto* pickup : kinds.pickups) See(sight, Kind::Pickup, pickup->gameObject(), *pickup);
+    for (auto* orb : kinds.orbs) {
         if (orb->isInteractable()) See(sight, Kind::Pickup, orb->gameObject(), *orb);
     }
-    for (auto* checkpoint : engine::FindObjectsOfType<Checkpoint>()) {
+    for (auto* checkpoint : kinds.checkpoints) {
         if (checkpoint->isInteractable()) See(sight, Kind::Checkpoint, checkpoint->gameObject(), *checkpoint);
     }
-    for (auto* encounter : engine::FindObjectsOfType<WaveSpawn>()) {
+    for (auto* encounter : kinds.encounters) {
         if (Waiting(*encounter)) See(sight, Kind::Encounter, encounter->gameObject(), *encounter);
     }
-    for (auto* shot : engine::FindObjectsOfType<Projectile>()) {
+    for (auto* shot : kinds.shots) {
         if (shot->dmg && shot->dmg->Owner.Get() != sight.hero()) See(sight, Kind::Shot, shot->gameObject(), *shot);
     }
-    SeeFeatures(sight);
-    for (auto* exit : engine::FindObjectsOfType<CharacterReachedColliderCondition>()) {
+    SeeFeatures(sight, kinds);
+    for (auto* exit : kinds.exits) {
         if (engine::GameObject* target = exit->targetColliderObject.Get()) See(sight, Kind::Exit, *target, *exit);
     }
 }
@@ -138,14 +167,15 @@ void SeeWorld(AutopilotSight& sight) {
 
 AutopilotSight AutopilotSight::Look() {
     AutopilotSight sight;
-    sight.hero_ = engine::FindObjectOfType<PlayerCharacter>();
+    const SceneKinds kinds = SceneKinds::Find();
+    if (!kinds.heroes.empty()) sight.hero_ = kinds.heroes.front();
     sight.camera_ = engine::Camera::main();
-    for (engine::Sequencer* cutscene : engine::FindObjectsOfType<engine::Sequencer>()) sight.cutscenes_.emplace_back(cutscene);
+    for (engine::Sequencer* cutscene : kinds.cutscenes) sight.cutscenes_.emplace_back(cutscene);
     sight.SeeHero();
     sight.SeeLevel();
     sight.SeeScreens();
     SeeEnemies(sight);
-    SeeWorld(sight);
+    SeeWorld(sight, kinds);
     return sight;
 }
 

@@ -16,6 +16,11 @@ using engine::GameObject;
 using engine::Ref;
 
 class Marker : public engine::Behaviour {};
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedMarker : public Marker, public Tagged {};
 
 class SceneAndHandleTest : public gloam::testing::SceneFixture {
 protected:
@@ -149,5 +154,24 @@ TEST_F(SceneAndHandleTest, SearchesSeeEveryChangeInHierarchyOrder) {
     StepFrames(1);
     EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(GameObject::Find("Renamed"), nullptr);
+}
+
+// One walk for several types answers what a search per type does: a component of a derived class counts for
+// each type it is, types that are not components are found too, and inactive objects are left out.
+TEST_F(SceneAndHandleTest, SearchesForSeveralTypesAnswerAsOneSearchPerType) {
+    GameObject& a = Create("A");
+    a.AddComponent<TaggedMarker>();
+    GameObject& b = GameObject::Create("B", a.transform());
+    b.AddComponent<Marker>();
+    b.AddComponent<TaggedMarker>();
+    Create("Hidden").AddComponent<TaggedMarker>().gameObject().SetActive(false);
+    Create("Plain");
+
+    auto [markers, derived, tagged] = engine::FindObjectsOfTypes<Marker, TaggedMarker, Tagged>();
+    EXPECT_EQ(markers, engine::FindObjectsOfType<Marker>());
+    EXPECT_EQ(derived, engine::FindObjectsOfType<TaggedMarker>());
+    EXPECT_EQ(tagged, engine::FindObjectsOfType<Tagged>());
+    EXPECT_EQ(markers.size(), 4u) << "InOne's, A's and both of B's";
+    EXPECT_EQ(tagged.size(), 2u);
 }
 }  // namespace
