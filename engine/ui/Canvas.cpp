@@ -5,6 +5,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneObjects.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -20,16 +21,26 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 bool Canvas::isRootCanvas() const {
-    Transform* parent = transform().parent();
-    return parent == nullptr || parent->gameObject().GetComponentInParent<Canvas>(true) == nullptr;
+    FindCanvasesAbove();
+    return !canvasAbove_;
 }
 
-Canvas& Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
+Canvas& Canvas::rootCanvas() const {
+    FindCanvasesAbove();
+    Canvas* root = root_.Get();
+    return root != nullptr ? *root : const_cast<Canvas&>(*this);
+}
+
+void Canvas::FindCanvasesAbove() const {
+    if (aboveVersion_ == SceneObjects::version()) return;
+    Transform* parent = transform().parent();
+    canvasAbove_ = parent != nullptr && parent->gameObject().GetComponentInParent<Canvas>(true) != nullptr;
+    const Canvas* root = this;
+    for (Transform* at = parent; at != nullptr; at = at->parent()) {
         if (auto* canvas = at->gameObject().GetComponent<Canvas>()) root = canvas;
     }
-    return *root;
+    root_ = const_cast<Canvas*>(root);
+    aboveVersion_ = SceneObjects::version();
 }
 
 RectTransform& Canvas::rectTransform() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/assets/EnumDescription.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/CanvasContents.h"
@@ -36,7 +39,7 @@ public:
     bool isRootCanvas() const;
     // A root canvas, or a nested one that overrides its sorting: it is drawn at its own order.
     bool sortsItself() const { return isRootCanvas() || overrideSorting; }
-    Canvas& rootCanvas();
+    Canvas& rootCanvas() const;
     RectTransform& rectTransform();
 
     // Screen pixels to the root canvas's units and back.
@@ -92,11 +95,18 @@ private:
         }
     }
 
+    // The canvases above, found again only when the hierarchy has changed anywhere: canvases are asked for
+    // their root by every pointer cast and update.
+    void FindCanvasesAbove() const;
+
     float scaleFactor_ = 1.0f;
     // Where the canvas's origin lies on the screen: the corner for screen canvases.
     Vector2 screenOrigin_ = Vector2::zero();
     bool onScreen_ = true;
     mutable CanvasContents contents_;
+    mutable std::uint64_t aboveVersion_ = 0;
+    mutable bool canvasAbove_ = false;
+    mutable Ref<Canvas> root_;
 };
 
 inline EnumDescription<Canvas::RenderMode> ReflectEnum(Canvas::RenderMode) {

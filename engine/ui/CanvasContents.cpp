@@ -4,9 +4,11 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -15,20 +17,32 @@ const CanvasContents::Parts& CanvasContents::Updated(const Canvas& canvas) {
     if (updatedVersion_ == root.hierarchyVersion()) return updated_;
     updated_.layouts.clear();
     updated_.graphics.clear();
-    root.VisitHierarchy(
-        [this](const GameObject& object) {
-            for (const auto& component : object.components()) {
-                if (auto* layout = ComponentCast<LayoutGroup>(component.get())) {
-                    updated_.layouts.emplace_back(layout);
-                } else if (auto* graphic = ComponentCast<Graphic>(component.get())) {
-                    updated_.graphics.emplace_back(graphic);
-                }
-            }
-            return true;
-        },
-        false);
+    updated_.elements.clear();
+    updated_.graphicElements.clear();
+    CollectUpdated(root, -1);
     updatedVersion_ = root.hierarchyVersion();
     return updated_;
+}
+
+// An object's first rect transform is its element, as GetComponent finds it.
+void CanvasContents::CollectUpdated(const GameObject& object, int parentElement) {
+    if (!object.activeInHierarchy()) return;
+    int element = parentElement;
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        element = static_cast<int>(updated_.elements.size());
+        updated_.elements.push_back({rect, parentElement});
+    }
+    const bool hasRect = element != parentElement;
+    for (const auto& component : object.components()) {
+        if (auto* layout = ComponentCast<LayoutGroup>(component.get())) {
+            updated_.layouts.emplace_back(layout);
+        } else if (auto* graphic = ComponentCast<Graphic>(component.get())) {
+            updated_.graphics.emplace_back(graphic);
+            updated_.graphicElements.push_back(hasRect ? element : -1);
+        }
+    }
+    const Transform& at = object.transform();
+    for (int i = 0; i < at.childCount(); ++i) CollectUpdated(at.GetChild(i).gameObject(), element);
 }
 
 const std::vector<Ref<Graphic>>& CanvasContents::Drawn(const Canvas& canvas) {

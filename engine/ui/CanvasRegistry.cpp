@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -89,9 +90,28 @@ void CanvasRegistry::UpdateCanvas(Canvas& canvas, const CameraView* view, Vector
     for (const Ref<LayoutGroup>& entry : parts.layouts) {
         if (LayoutGroup* layout = entry.Get(); layout != nullptr && layout->isActiveAndEnabled()) layout->SetLayout();
     }
-    for (const Ref<Graphic>& entry : parts.graphics) {
-        Graphic* graphic = entry.Get();
-        if (graphic != nullptr && graphic->isActiveAndEnabled() && graphic->UpdateMesh()) ++meshRebuilds_;
+    FindRects(parts);
+    for (std::size_t i = 0; i < parts.graphics.size(); ++i) {
+        Graphic* graphic = parts.graphics[i].Get();
+        if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
+        const int element = parts.graphicElements[i];
+        if (graphic->UpdateMesh(element >= 0 ? rects_[static_cast<std::size_t>(element)] : Rect())) ++meshRebuilds_;
+    }
+}
+
+// After the layouts: each rect from its parent's, found just before.
+void CanvasRegistry::FindRects(const CanvasContents::Parts& parts) {
+    rects_.resize(parts.elements.size());
+    for (std::size_t i = 0; i < parts.elements.size(); ++i) {
+        const CanvasContents::Element& element = parts.elements[i];
+        const RectTransform* rect = element.rect.Get();
+        if (rect == nullptr) {
+            rects_[i] = Rect();
+        } else if (element.parent < 0) {
+            rects_[i] = rect->rect();
+        } else {
+            rects_[i] = rect->RectWithin(rects_[static_cast<std::size_t>(element.parent)]);
+        }
     }
 }
 

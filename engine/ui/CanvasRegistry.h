@@ -5,7 +5,9 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/CanvasContents.h"
 
 namespace engine {
 
@@ -44,10 +46,13 @@ private:
     template <class P>
     std::vector<Canvas*> SortedBackToFront(P&& pick) const;
     void UpdateCanvas(Canvas& canvas, const CameraView* view, Vector2 screen);
+    void FindRects(const CanvasContents::Parts& parts);
 
     Application& app_;
     std::vector<Ref<Canvas>> canvases_;
     std::uint64_t meshRebuilds_ = 0;
+    // The rects of the canvas being updated, by its elements.
+    std::vector<Rect> rects_;
 };
 
 }  // namespace engine

@@ -57,8 +57,8 @@ Rect Graphic::meshRect() const {
     return rect ? rect->rect() : Rect();
 }
 
-bool Graphic::UpdateMesh() {
-    if (!verticesDirty_ && meshRect() == builtRect_) return false;
+bool Graphic::UpdateMesh(Rect rect) {
+    if (!verticesDirty_ && rect == builtRect_) return false;
     Rebuild();
     return true;
 }

@@ -39,8 +39,9 @@ public:
     // Asks for a new mesh at the next update.
     void SetVerticesDirty() { verticesDirty_ = true; }
     bool verticesDirty() const { return verticesDirty_; }
-    // Rebuilds the mesh when it is dirty or the rect's size or pivot changed; returns whether it did.
-    bool UpdateMesh();
+    // Rebuilds the mesh when it is dirty or its rect (as the canvas found it this frame) changed size or pivot;
+    // returns whether it did.
+    bool UpdateMesh(Rect rect);
     // Rebuilds now, whatever the state.
     void Rebuild();
     // The mesh of the last rebuild.

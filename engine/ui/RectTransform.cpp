@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneObjects.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 // An element's rect and pivot depend only on its own fields and its parent's rect.
-Rect RectWithin(const RectTransform& element, Rect parent) {
+Rect OwnRect(const RectTransform& element, Rect parent) {
     Vector2 size = Vector2::Scale(parent.size(), element.anchorMax - element.anchorMin) + element.sizeDelta;
     return {-element.pivot.x * size.x, -element.pivot.y * size.y, size.x, size.y};
 }
@@ -48,19 +49,27 @@ struct LocalPoint {
 
 LocalPoint FromCanvas(const RectTransform& element, Vector2 canvasPoint) {
     const RectTransform* parent = element.parentElement();
-    if (parent == nullptr) return {canvasPoint, RectWithin(element, Rect())};
+    if (parent == nullptr) return {canvasPoint, OwnRect(element, Rect())};
     LocalPoint above = FromCanvas(*parent, canvasPoint);
     std::optional<Vector2> point;
     if (above.point) point = FromParent(element, above.rect, *above.point);
-    return {point, RectWithin(element, above.rect)};
+    return {point, OwnRect(element, above.rect)};
 }
 
 }  // namespace
 
 RectTransform* RectTransform::parentElement() const {
+    FindAbove();
+    return parentElement_.Get();
+}
+
+void RectTransform::FindAbove() const {
+    if (aboveVersion_ == SceneObjects::version()) return;
     Transform* parent = transform().parent();
-    if (parent == nullptr) return nullptr;
-    return parent->gameObject().GetComponentInParent<RectTransform>(true);
+    parentElement_ = parent != nullptr ? parent->gameObject().GetComponentInParent<RectTransform>(true) : nullptr;
+    auto* nearest = GetComponentInParent<Canvas>(true);
+    canvas_ = nearest != nullptr ? &nearest->rootCanvas() : nullptr;
+    aboveVersion_ = SceneObjects::version();
 }
 
 Rect RectTransform::parentRect() const {
@@ -68,7 +77,9 @@ Rect RectTransform::parentRect() const {
     return parent ? parent->rect() : Rect();
 }
 
-Rect RectTransform::rect() const { return RectWithin(*this, parentRect()); }
+Rect RectTransform::rect() const { return RectWithin(parentRect()); }
+
+Rect RectTransform::RectWithin(Rect parent) const { return OwnRect(*this, parent); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 shift = value - offsetMin();
@@ -102,8 +113,8 @@ std::optional<Vector2> RectTransform::CanvasToLocal(Vector2 canvasPoint) const {
 }
 
 Canvas* RectTransform::canvas() const {
-    auto* nearest = GetComponentInParent<Canvas>(true);
-    return nearest ? &nearest->rootCanvas() : nullptr;
+    FindAbove();
+    return canvas_.Get();
 }
 
 Vector2 RectTransform::LocalToScreen(Vector2 localPoint) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -33,6 +35,8 @@ public:
 
     // In the element's own space, with the pivot at the origin.
     Rect rect() const;
+    // The same, given the rect of its parent element (the empty one at the root), for walks from the top.
+    Rect RectWithin(Rect parent) const;
     // The rectangle of the nearest parent element, or an empty one at the root.
     Rect parentRect() const;
     // The element's rectangle in its parent's space.
@@ -59,6 +63,15 @@ public:
     Rect CanvasRect() const;
 
     static void Reflect(Fields<RectTransform>& fields);
+
+private:
+    // The nearest parent element and the canvas above, found again only when the hierarchy has changed
+    // anywhere: every rect asks for its parent's.
+    void FindAbove() const;
+
+    mutable std::uint64_t aboveVersion_ = 0;
+    mutable Ref<RectTransform> parentElement_;
+    mutable Ref<Canvas> canvas_;
 };
 
 }  // namespace engine

@@ -160,4 +160,28 @@ TEST_F(GraphicMeshTest, GraphicsAddedMovedInOrSwitchedOnLaterGetTheirMeshes) {
     EXPECT_EQ(moved.mesh().vertices().size(), 4u);
 }
 
+// A stretched graphic takes its size from the elements above it, through objects without a rect between.
+TEST_F(GraphicMeshTest, AGraphicFollowsTheSizeOfTheElementsAboveIt) {
+    GameObject& panel = GameObject::Create("Panel", canvas.transform());
+    auto& panelRect = panel.AddComponent<RectTransform>();
+    panelRect.sizeDelta = {200, 100};
+    GameObject& plain = GameObject::Create("Plain", panel.transform());
+    auto& fill = Add<engine::Image>("Fill", {-10, -20}, &plain.transform());
+    fill.rectTransform()->anchorMin = Vector2::zero();
+    fill.rectTransform()->anchorMax = Vector2::one();
+    auto width = [&] { return fill.mesh().vertices()[2].position.x - fill.mesh().vertices()[0].position.x; };
+    StepFrames(1);
+    std::uint64_t start = Rebuilds();
+    EXPECT_FLOAT_EQ(width(), 190);
+
+    panelRect.sizeDelta = {300, 100};
+    StepFrames(1);
+    EXPECT_EQ(Rebuilds(), start + 1);
+    EXPECT_FLOAT_EQ(width(), 290);
+    EXPECT_EQ(fill.rectTransform()->rect(), Rect(-145, -40, 290, 80));
+
+    StepFrames(2);
+    EXPECT_EQ(Rebuilds(), start + 1);
+}
+
 }  // namespace

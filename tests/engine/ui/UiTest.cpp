@@ -41,6 +41,40 @@ TEST_F(UiTest, RectFollowsAnchorsPivotAndTheParentsSize) {
     EXPECT_EQ(panel.RectInParent(), Rect(-40, -25, 100, 50));
 }
 
+// Elements keep what is above them between hierarchy changes: each kind of change must show at once.
+TEST_F(UiTest, ElementsFindTheirParentAndCanvasAgainAfterAnyHierarchyChange) {
+    auto& outer = Create("Outer").AddComponent<engine::Canvas>();
+    auto& other = Create("Other").AddComponent<engine::Canvas>();
+    auto& panel = engine::GameObject::Create("Panel", outer.transform()).AddComponent<RectTransform>();
+    panel.sizeDelta = {200, 100};
+    engine::GameObject& plain = engine::GameObject::Create("Plain", panel.transform());
+    auto& element = engine::GameObject::Create("Element", plain.transform()).AddComponent<RectTransform>();
+    element.anchorMin = Vector2::zero();
+    element.anchorMax = Vector2::one();
+    element.sizeDelta = Vector2::zero();
+    EXPECT_EQ(element.parentElement(), &panel);
+    EXPECT_EQ(element.canvas(), &outer);
+    EXPECT_EQ(element.rect().size(), Vector2(200, 100));
+
+    auto& middle = plain.AddComponent<RectTransform>();
+    middle.sizeDelta = {50, 40};
+    EXPECT_EQ(element.parentElement(), &middle) << "a rect added between";
+    EXPECT_EQ(element.rect().size(), Vector2(50, 40));
+
+    plain.transform().SetParent(&other.transform(), false);
+    EXPECT_EQ(element.canvas(), &other) << "moved to another canvas";
+    EXPECT_TRUE(other.isRootCanvas());
+
+    other.transform().SetParent(&panel.transform(), false);
+    EXPECT_FALSE(other.isRootCanvas()) << "a canvas moved into another";
+    EXPECT_EQ(&other.rootCanvas(), &outer);
+    EXPECT_EQ(element.canvas(), &outer);
+
+    engine::Object::Destroy(middle);
+    StepFrames(1);
+    EXPECT_EQ(element.parentElement(), other.GetComponent<RectTransform>()) << "the rect between destroyed";
+}
+
 TEST_F(UiTest, AlphaAndFillStayWithinZeroAndOne) {
     auto& group = Create().AddComponent<engine::CanvasGroup>();
     auto& image = Create().AddComponent<engine::Image>();
