@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/HandleTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -35,20 +36,19 @@ public:
         handler.receiver_ = &receiver;
         handler.methodType_ = &typeid(Method);
         std::memcpy(handler.method_.data(), &method, sizeof(Method));
-        if constexpr (std::is_base_of_v<engine::Object, T>) {
-            handler.callback_ = [target = engine::Ref<T>(receiver), method](Args... args) {
-                if (T* live = target.Get()) std::invoke(method, live, std::forward<Args>(args)...);
-            };
-        } else {
-            handler.callback_ = [target = &receiver, method](Args... args) {
-                std::invoke(method, target, std::forward<Args>(args)...);
-            };
-        }
+        if constexpr (std::is_base_of_v<engine::Object, T>) handler.handle_ = receiver.handle();
+        handler.bound_ = &CallBound<T, Method>;
         return handler;
     }
 
-    explicit operator bool() const { return static_cast<bool>(callback_); }
-    void operator()(Args... args) const { callback_(std::forward<Args>(args)...); }
+    explicit operator bool() const { return bound_ != nullptr || static_cast<bool>(callback_); }
+    void operator()(Args... args) const {
+        if (bound_ != nullptr) {
+            bound_(*this, std::forward<Args>(args)...);
+        } else {
+            callback_(std::forward<Args>(args)...);
+        }
+    }
 
     friend bool operator==(const Handler& a, const Handler& b) {
         if (a.token_ != 0 || b.token_ != 0) return a.token_ == b.token_;
@@ -59,12 +59,26 @@ public:
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
+    // A bound method is called straight from the bytes it was bound with: the bus calls it on every raise.
+    template <class T, class Method>
+    static void CallBound(const Handler& handler, Args... args) {
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            if (!engine::HandleTable::IsLive(handler.handle_)) return;
+        }
+        Method method;
+        std::memcpy(&method, handler.method_.data(), sizeof(Method));
+        std::invoke(method, static_cast<T*>(const_cast<void*>(handler.receiver_)), std::forward<Args>(args)...);
+    }
+
     static std::uint64_t NextToken() {
         static std::uint64_t next = 1;
         return next++;
     }
 
     std::function<void(Args...)> callback_;
+    void (*bound_)(const Handler&, Args...) = nullptr;
+    // The receiver's handle when it is a scene object or component.
+    engine::Handle handle_;
     const void* receiver_ = nullptr;
     const std::type_info* methodType_ = nullptr;
     MethodBytes method_{};
