@@ -609,8 +609,6 @@ bool Autopilot::DodgeShot(const AutopilotSight& sight) {
     Vector3 side = (firstMiss.sqrMagnitude() > 1e-4f ? firstMiss : Vector3(step.z, 0.0f, -step.x)).normalized();
     side = ClearestSide(sight, side);
     if (dodgeIn_ > 0.0f) {
-        // A finger on the joystick rests before it leans, too late for a step out of the way.
-        if (sight.touchPlay) return false;
         Drive(sight, OpenSide(sight, side), Button::None);
         return true;
     }

@@ -12,12 +12,15 @@ namespace gloam::testing {
 namespace {
 
 struct BossFight {
+    const char* name;
     const char* scene;
     std::uint32_t seed;
     // Assistants the boss calls out during the fight.
     int spawned;
     // Intro cutscenes the arena plays.
     int cutscenes;
+    // Played by touch, on a MOBILE build.
+    bool touch = false;
 };
 
 class BossFightTest : public PlayFixture, public ::testing::WithParamInterface<BossFight> {};
@@ -29,7 +32,9 @@ TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
     const BossFight& fight = GetParam();
     const int arena = BuildIndexOf(fight.scene);
     ASSERT_GE(arena, 0);
-    Boot(LevelOptions(arena, fight.seed));
+    HeadlessRunOptions options = LevelOptions(arena, fight.seed);
+    if (fight.touch) options.contentDir = MobileContent();
+    Boot(options);
     BossCharacter* boss = engine::FindObjectOfType<BossCharacter>(true);
     ASSERT_NE(boss, nullptr);
     engine::GameObject* bossObject = &boss->gameObject();
@@ -67,9 +72,11 @@ TEST_P(BossFightTest, TheAutopilotBeatsTheBossWhichAttacksInWavesAndDiesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest,
-                         ::testing::Values(BossFight{"levels/SnakeBossArena", 2, 3, 1},
-                                           BossFight{"levels/OctoBossArena", 2, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.seed == 2 && info.index == 0 ? "Snake" : "Octopus"); });
+                         ::testing::Values(BossFight{"Snake", "levels/SnakeBossArena", 2, 3, 1},
+                                           BossFight{"Octopus", "levels/OctoBossArena", 2, 0, 0},
+                                           BossFight{"SnakeByTouch", "levels/SnakeBossArena", 2, 3, 1, true},
+                                           BossFight{"OctopusByTouch", "levels/OctoBossArena", 2, 0, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gloam::testing
