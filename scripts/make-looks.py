@@ -130,6 +130,25 @@ def eyes(y, z, spread=0.18, size=0.12):
     return pair("Eye", "sphere", "Eye", (spread, y, z), (size, size, size))
 
 
+HEAD_ID = 10
+LOOK_TARGET_ID = 11
+# Where a watching head looks while nobody is near: ahead of it.
+LOOK_TARGET = {"id": LOOK_TARGET_ID, "name": "LookTarget", "transform": {"localPosition": [0, 1.75, 2]}}
+
+
+def head(y, parts):
+    """A head that turns on its own, its parts around its centre."""
+    return {"id": HEAD_ID, "name": "Head", "transform": {"localPosition": [0, y, 0]}, "children": parts}
+
+
+# Looks whose head watches the hero: a look-at rig turns the head, head tracking aims it.
+WATCHING = [{"class": "LookAtRig", "head": HEAD_ID, "target": LOOK_TARGET_ID, "maxAngle": 70, "weight": 0},
+            {"class": "HeadTracking", "trackingPoint": LOOK_TARGET_ID, "trackingRadius": 7, "trackingMaxAngle": 100,
+             "retargetingSpeed": 5}]
+LOOK_COMPONENTS = {"TrainingDummyLook": WATCHING,
+                   "UpgradeOrbLook": [{"class": "AutoRotator", "degreesPerSecond": [0, 90, 0]}]}
+
+
 def rat(extra):
     return (pair("Ear", "Cone", "Rat", (0.22, 1.45, 0.05), (0.22, 0.3, 0.22), (0, 0, -15)) + eyes(1.25, 0.33)
             + [part("Snout", "Cone", "Rat", (0, 1.15, 0.45), (0.2, 0.3, 0.2), (90, 0, 0)),
@@ -171,7 +190,9 @@ LOOK_PARTS = {
         part("DorsalFin", "Wedge", "Fish", (0, 1.1, 0), (0.08, 0.5, 0.5), (0, 90, 0))],
     "TrainingDummyLook": [part("Post", "cylinder", "Wood", (0, 0.5, 0), (0.15, 0.5, 0.15)),
                           part("Arms", "cylinder", "Wood", (0, 1.2, 0), (0.1, 0.6, 0.1), (0, 0, 90)),
-                          part("Head", "sphere", "Dummy", (0, 1.75, 0), (0.4, 0.4, 0.4))],
+                          head(1.75, [part("Ball", "sphere", "Dummy", (0, 0, 0), (0.4, 0.4, 0.4))]
+                               + eyes(0.04, 0.17, 0.08, 0.07)),
+                          LOOK_TARGET],
     "TrainingDummyArmoredLook": [part("Post", "cylinder", "Wood", (0, 0.5, 0), (0.15, 0.5, 0.15)),
                                  part("Plate", "box", "Shell", (0, 1.2, 0.25), (0.8, 0.7, 0.1))],
     "HeroLook": eyes(1.55, 0.45, 0.14, 0.1) + [
@@ -215,7 +236,10 @@ def main():
         write_mesh(name, *build())
     write_materials()
     for name, parts in LOOK_PARTS.items():
-        (LOOKS / f"{name}.json").write_text(json.dumps({"name": name, "children": parts}, indent=1) + "\n")
+        look = {"name": name, "children": parts}
+        if name in LOOK_COMPONENTS:
+            look = {"name": name, "components": LOOK_COMPONENTS[name], "children": parts}
+        (LOOKS / f"{name}.json").write_text(json.dumps(look, indent=1) + "\n")
 
 
 if __name__ == "__main__":

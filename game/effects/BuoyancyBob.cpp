@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/foundation/BatchUpdater.h"
 
 namespace gloam {
 namespace {
@@ -36,6 +37,10 @@ void BuoyancyBob::Awake() {
     restRotation_ = bobbing.localRotation();
     engine::RandomGenerator generator(BobSeed(gameObject(), restPosition_));
     randomFrequency_ = 0.3f + static_cast<float>(generator.NextUInt() / 4294967295.0) * 2.7f;
+}
+
+void BuoyancyBob::Start() {
+    if (BatchUpdater::Instance()) BatchUpdateBehavior::Start();
 }
 
 void BuoyancyBob::BatchUpdate() {

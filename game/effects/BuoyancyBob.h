@@ -25,6 +25,8 @@ public:
     float randomFrequency() const { return randomFrequency_; }
 
     void Awake() override;
+    // A decoration in a scene without a batch updater stays still rather than failing its first frame.
+    void Start() override;
     void BatchUpdate() override;
 
     static void Reflect(engine::Fields<BuoyancyBob>& fields);

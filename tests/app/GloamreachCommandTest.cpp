@@ -143,7 +143,7 @@ TEST_F(GloamreachCommandTest, APlayedLevelsHudShowsEveryPiece) {
          {"Coins rect (40, 970, 520, 70) alpha 1.00 [CoinCounter ShinyElement]",
           "Keys rect (40, 892, 520, 70) alpha 1.00 [KeysCounter ShinyElement]",
           "BuffStrip rect (40, 670, 420, 80) alpha 1.00 [HorizontalLayoutGroup PlayerCharacterBuffDisplay]",
-          "QuestPanel rect (40, 490, 420, 150) alpha 1.00 [Image Animator QuestUI]",
+          "QuestPanel rect (40, 490, 420, 150) alpha 1.00 [Image CanvasGroup Animator QuestUI]",
           "White rect (50, 582, 400, 50) alpha 1.00 text \"Coins Collected\" [Text]",
           "LevelHeader rect (700, 840, 520, 70) alpha 1.00 [SkewedImage RectTransformTween InGameHeaderUX]",
           "Title rect (700, 840, 520, 70) alpha 0.00 text \"GLOAMREACH\"",
