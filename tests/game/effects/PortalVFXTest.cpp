@@ -25,11 +25,13 @@ protected:
         swirl.emissionRate = 20.0f;
         swirl.startLifetime = engine::MinMaxCurve(1.0f);
         portal->particles = &swirl;
+        look = &engine::GameObject::Create("Look", object.transform());
         object.SetActive(false);
     }
     bool In(const char* state) const { return portal->animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
 
     PortalVFX* portal = nullptr;
+    engine::GameObject* look = nullptr;
 };
 
 TEST_F(PortalVFXTest, TheShownPortalSpawnsAndSwirlsAndOnceHiddenDespawnsAndSwitchesOffTwoSecondsLater) {
@@ -38,8 +40,11 @@ TEST_F(PortalVFXTest, TheShownPortalSpawnsAndSwirlsAndOnceHiddenDespawnsAndSwitc
     StepFrames(1);
     EXPECT_TRUE(In("Spawn"));
     EXPECT_TRUE(portal->particles->isEmitting());
+    EXPECT_LT(look->transform().localScale().x, 0.2f) << "it opens from nothing";
     StepSeconds(1.0f);
     EXPECT_TRUE(In("Open"));
+    EXPECT_FLOAT_EQ(look->transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(look->transform().localScale().z, 2.0f);
     EXPECT_FALSE(portal->particles->particles().empty());
 
     portal->Hide();
@@ -49,6 +54,7 @@ TEST_F(PortalVFXTest, TheShownPortalSpawnsAndSwirlsAndOnceHiddenDespawnsAndSwitc
     EXPECT_FALSE(portal->particles->particles().empty()) << "the last particles live on";
     StepSeconds(1.9f);
     EXPECT_TRUE(portal->gameObject().activeSelf());
+    EXPECT_LT(look->transform().localScale().x, 0.05f) << "closed down";
     StepSeconds(0.2f);
     EXPECT_FALSE(portal->gameObject().activeSelf());
 }
