@@ -9,7 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/Window.h"
+#include "engine/rendering/DecalProjector.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
@@ -122,6 +125,58 @@ void BM_ArenaFrameAt1920x1080(benchmark::State& state) {
     state.counters["height"] = window->height();
 }
 BENCHMARK(BM_ArenaFrameAt1920x1080)->Unit(benchmark::kMillisecond);
+
+// Ten decals under the arena's fighters and 2,000 living particles over it: four looping systems of 500, two
+// drawn as quads and two as spheres.
+void AddEffects() {
+    auto mark = Colored("Mark", {1.0f, 0.8f, 0.2f, 0.6f});
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject& object = engine::GameObject::Create("Decal");
+        object.transform().SetPosition({static_cast<float>(i % 4) * 3 - 4, 0, static_cast<float>(i / 4) * 3 + 2});
+        auto& decal = object.AddComponent<engine::DecalProjector>();
+        decal.size = {1.4f, 1.4f};
+        decal.SetSharedMaterial(mark);
+    }
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& object = engine::GameObject::Create("Sparks");
+        object.transform().SetPosition({static_cast<float>(i) * 4 - 6, 1.5f, 4});
+        auto& system = object.AddComponent<engine::ParticleSystem>();
+        system.startLifetime = engine::MinMaxCurve(2.0f);
+        system.emissionRate = 300.0f;
+        system.maxParticles = 500;
+        system.startSpeed = engine::MinMaxCurve(0.5f, 1.5f);
+        system.startSize = engine::MinMaxCurve(0.2f);
+        system.startColor = Color(1.0f, 0.5f, 0.2f, 1.0f);
+        system.randomSeed = i;
+        if (i % 2 == 0) continue;
+        auto& look = object.AddComponent<engine::ParticleSystemRenderer>();
+        look.renderMode = engine::ParticleSystemRenderer::RenderMode::Mesh;
+        look.SetMeshes({engine::Mesh::Primitive(PrimitiveType::Sphere)});
+    }
+}
+
+// The arena's frame, simulation and drawing, without effects (0) and with the ten decals and 2,000 particles (1).
+void BM_ArenaEffectsFrameAt1920x1080(benchmark::State& state) {
+    std::unique_ptr<engine::Window> window = OpenFullHdWindow(state);
+    if (window == nullptr) return;
+    engine::Application app;
+    BuildArena();
+    if (state.range(0) != 0) AddEffects();
+    // Past the particles' first lifetime, so as many live as die.
+    for (int i = 0; i < 180; ++i) app.Tick(engine::Application::kDefaultFrameSeconds);
+    engine::SceneRenderer renderer;
+    engine::RenderView view = engine::RenderView::LookAt({0, 14, -16}, {0, 0, 2}, 50.0f, window->width(), window->height());
+    for (auto _ : state) {
+        app.Tick(engine::Application::kDefaultFrameSeconds);
+        renderer.Render(view);
+        window->Present();
+    }
+    const engine::RenderStats& stats = renderer.stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["particles"] = stats.particles;
+    state.counters["decals"] = stats.decals;
+}
+BENCHMARK(BM_ArenaEffectsFrameAt1920x1080)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first demo level from the game's content, started as `gloamreach --scene 3` starts it: one frame is the
 // simulation's step, the UI's and the scene's drawing through the level's cameras, and the swap.

@@ -22,10 +22,15 @@ void ParticleSystemUpdater::OnFrame() {
     const float scaled = Time::deltaTime();
     const float real = Time::unscaledDeltaTime();
     std::vector<Ref<ParticleSystem>> finished;
+    std::vector<Ref<ParticleSystem>> colliding;
     for (ParticleSystem* system : systems_) {
         if (system->Advance(scaled, real)) finished.emplace_back(system);
+        if (system->HasCollisions()) colliding.emplace_back(system);
     }
-    // Stop listeners may switch off, destroy or start systems, so they run after the pass.
+    // Collision and stop listeners may switch off, destroy or start systems, so they run after the pass.
+    for (const Ref<ParticleSystem>& system : colliding) {
+        if (ParticleSystem* live = system.Get()) RunGuarded(live, "Particle collision", [live] { live->ReportCollisions(); });
+    }
     for (const Ref<ParticleSystem>& system : finished) {
         if (ParticleSystem* live = system.Get()) RunGuarded(live, "Particle system stopped", [live] { live->FinishStopping(); });
     }

@@ -34,11 +34,13 @@ struct RenderStats {
 };
 
 // Draws the loaded scenes with OpenGL: every active mesh renderer with its mesh and its first material,
-// lit by the first enabled directional light; decals on the ground, unlit, right after the opaque pass; line renderers as ribbons facing the camera, and the living
-// particles of every enabled particle system as quads facing it; lines and particles go in one unlit call. Renderers of one
-// mesh and material are drawn by one instanced call whatever their property blocks, which travel per
-// instance. Colours: "_BaseColor" (or "_Color") times "_TintColor", plus "_EmissionColor"; "_Dissolve" fades
-// the renderer out. Needs a current OpenGL 3.3 context; throws std::runtime_error when its shaders fail.
+// lit by the first enabled directional light; decals on the ground, unlit, right after the opaque pass; line
+// renderers as ribbons facing the camera, and the living particles of every enabled particle system as quads
+// facing it, or as instances of their ParticleSystemRenderer's mesh among the meshes; lines and quads go in one
+// unlit call. Renderers of one mesh and material are drawn by one instanced call whatever their property blocks,
+// which travel per instance. Colours: "_BaseColor" (or "_Color") times "_TintColor", plus "_EmissionColor";
+// "_Dissolve" fades the renderer out. Needs a current OpenGL 3.3 context; throws std::runtime_error when its
+// shaders fail.
 class SceneRenderer {
 public:
     SceneRenderer();

@@ -19,11 +19,15 @@
 #include "game/effects/MeshCombiner.h"
 #include "game/effects/MeshSpot.h"
 #include "game/effects/MeshVertexSpots.h"
+#include "game/effects/ParticleCallback.h"
+#include "game/effects/ParticleEventController.h"
+#include "game/effects/ParticleFollowTarget.h"
 #include "game/effects/PortalVFX.h"
 #include "game/effects/RandomizeVisualGameObject.h"
 #include "game/effects/RawImageUVAnimator.h"
 #include "game/effects/SkinnedMeshVertexSpots.h"
 #include "game/effects/StoneHeadEvasionVFX.h"
+#include "game/effects/StopParticleRotationOnCollision.h"
 #include "game/effects/UVAnimator.h"
 #include "game/effects/UVOneShotAnimator.h"
 
@@ -40,6 +44,10 @@ void RegisterEffectsClasses() {
     GLOAM_REGISTER_COMPONENT(DecalChanger);
     GLOAM_REGISTER_COMPONENT(DecalFadeOut);
     GLOAM_REGISTER_COMPONENT(PortalVFX);
+    GLOAM_REGISTER_COMPONENT(ParticleCallback);
+    GLOAM_REGISTER_COMPONENT(ParticleEventController);
+    GLOAM_REGISTER_COMPONENT(ParticleFollowTarget);
+    GLOAM_REGISTER_COMPONENT(StopParticleRotationOnCollision);
     GLOAM_REGISTER_RECORD(MeshSpot);
     GLOAM_REGISTER_COMPONENT(VertexSpots);
     GLOAM_REGISTER_COMPONENT(MeshVertexSpots);

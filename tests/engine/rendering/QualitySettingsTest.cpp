@@ -13,12 +13,13 @@ class QualitySettingsTest : public gloam::testing::SceneFixture {
 protected:
     engine::QualitySettings& Quality() { return app().GetService<engine::QualitySettings>(); }
     // Particles alive after a second of a system emitting 100 a second that live 10 s.
-    int ParticlesAfterASecond() {
+    int ParticlesAfterASecond(bool colliding = false) {
         LoadScene(3, "Level", [](engine::Scene&) {});
         auto& particles = Create("Sparks").AddComponent<engine::ParticleSystem>();
         particles.emissionRate = 100.0f;
         particles.maxParticles = 1000;
         particles.startLifetime = engine::MinMaxCurve(10.0f);
+        particles.collisionEnabled = colliding;
         particles.Play();
         StepSeconds(1.0f);
         return static_cast<int>(particles.particles().size());
@@ -55,6 +56,12 @@ TEST_F(QualitySettingsTest, VisualEffectsNeedBothTheLevelAndTheRunToAllowThem) {
     EXPECT_FALSE(Quality().visualEffects()) << "a level change does not bring them back";
     Quality().SetVisualEffectsAllowed(true);
     EXPECT_TRUE(Quality().visualEffects());
+}
+
+// Particles that collide are hits of the game: every level releases all of them.
+TEST_F(QualitySettingsTest, NoLevelThinsParticlesThatCollide) {
+    Quality().SetQualityLevel(0);
+    EXPECT_NEAR(ParticlesAfterASecond(true), 100, 2);
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ TEST_F(StyleAssetTest, PlaceableComponentsAreRegisteredWithTheirEditorFields) {
         {"CanvasGroup", {"enabled", "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}},
         {"ParticleSystem",
          {"enabled", "duration", "loop", "startLifetime", "playOnAwake", "useUnscaledTime", "simulationSpeed", "stopAction",
-          "emissionRate", "maxParticles", "startSpeed", "startSize", "startColor", "shapeRadius", "gravityModifier",
-          "randomSeed"}},
+          "emissionRate", "maxParticles", "startSpeed", "startSize", "startColor", "shape", "shapeRadius", "burstCount",
+          "gravityModifier", "randomSeed", "collisionEnabled", "collidesWith", "collidesWithTriggers", "collisionRadius",
+          "lifetimeLoss", "bounce"}},
     };
     for (const auto& [name, expected] : classes) {
         const engine::ClassInfo* info = engine::ClassRegistry::Find(name);

@@ -51,7 +51,8 @@ TEST_F(ShippedLooksTest, EveryPrefabOfAThingInTheWorldIsDrawn) {
     // Helpers, markers and interfaces that show no body of their own.
     const std::set<std::string> unseen = {"prefabs/CameraRig", "prefabs/ChameleonTeleportLocator",
                                           "prefabs/FloatingText", "prefabs/LevelMusic", "prefabs/TouchJoystick",
-                                          "prefabs/effects/LevelEffects",
+                                          "prefabs/effects/LevelEffects", "prefabs/effects/DeathPuff",
+                                          "prefabs/effects/StrikeSparks", "prefabs/effects/BlastSparks",
                                           "prefabs/WaveSpawner", "prefabs/world/OrbSpawnerDistanceToPlayer",
                                           "prefabs/world/OrbSpawnerSpecificEnemies"};
     const std::filesystem::path root = GLOAM_SOURCE_DIR "/content";
